@@ -1,0 +1,82 @@
+#include "app/Application.h"
+
+#include "app/ApplicationTitle.h"
+#include "app/ErrorBox.h"
+#include "app/Form.h"
+#include "app/Theme.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kClassicStyle = "Windows";
+constexpr const char* kIcon = ":/icons/calcolo-mentale-32.png";
+
+} // namespace
+
+Application::Application()
+    : m_title(ApplicationTitle::fromExecutablePath(QCoreApplication::applicationFilePath())),
+      m_activation(*this)
+{
+    if (QStyle* classic = QStyleFactory::create(QString::fromLatin1(kClassicStyle))) {
+        QApplication::setStyle(classic);
+    }
+    QApplication::setPalette(Theme::desktopPalette());
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIcon)));
+    // The program ends with its main window, not with its last visible one.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() = default;
+
+void Application::registerForm(Form& form)
+{
+    m_forms.push_back(&form);
+}
+
+void Application::unregisterForm(Form& form)
+{
+    m_activation.formGone(form);
+    m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end());
+}
+
+void Application::showForm(Form& form)
+{
+    m_activation.showByProgram(form);
+}
+
+void Application::hideForm(Form& form)
+{
+    m_activation.hiddenByProgram(form);
+    form.hide();
+    if (Form* main = mainForm(); main != nullptr && main != &form && main->isVisible()) {
+        main->activateWindow();
+    }
+}
+
+void Application::reportFailure(std::string_view message)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        grabber->releaseMouse();
+    }
+    const QPointer<QWidget> restore = m_activation.windowToRestore();
+    ErrorBox::show(m_title, message);
+    if (restore != nullptr && restore->isVisible()) {
+        restore->activateWindow();
+    }
+}
+
+int Application::exec()
+{
+    return QApplication::exec();
+}
+
+void Application::quit()
+{
+    QApplication::quit();
+}

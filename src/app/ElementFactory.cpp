@@ -1,0 +1,132 @@
+#include "app/ElementFactory.h"
+
+#include "app/EntryField.h"
+#include "app/Form.h"
+#include "app/Label.h"
+#include "app/PictureBox.h"
+#include "app/PushButton.h"
+#include "app/SpeedButton.h"
+#include "app/Theme.h"
+
+#include <QPixmap>
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QRect rectangle(const Placement& place)
+{
+    return QRect(place.left, place.top, place.width, place.height);
+}
+
+// What every element takes from its row, whatever its kind.
+struct Look
+{
+    QFont font;
+    QColor background;
+    QColor ink;
+};
+
+void setColours(QWidget& element, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
+{
+    QPalette colours = element.palette();
+    for (const auto& [role, colour] : roles) {
+        colours.setColor(role, colour);
+    }
+    element.setPalette(colours);
+}
+
+// Labels size themselves to their text: only the top-left corner is placed.
+QWidget* createLabel(const ElementDesign& design, const Look& look)
+{
+    auto* label = new Label;
+    label->setFont(look.font);
+    setColours(*label, {{QPalette::Window, look.background}, {QPalette::WindowText, look.ink}});
+    label->setText(text(design.text));
+    label->move(design.place.left, design.place.top);
+    return label;
+}
+
+// Entry fields take their width from the row and their height from the font.
+QWidget* createEntryField(const ElementDesign& design, const Look& look)
+{
+    auto* field = new EntryField;
+    field->setFont(look.font);
+    field->setColour(look.background);
+    field->setTextColour(look.ink);
+    field->setText(text(design.text));
+    field->setGeometry(rectangle(design.place));
+    field->fitHeightToFont();
+    return field;
+}
+
+QWidget* createSpeedButton(const ElementDesign& design, const Look& look)
+{
+    auto* button = new SpeedButton;
+    button->setFont(look.font);
+    setColours(*button, {{QPalette::ButtonText, look.ink}});
+    button->setText(text(design.text));
+    button->setGeometry(rectangle(design.place));
+    return button;
+}
+
+QWidget* createPushButton(const ElementDesign& design, const Look& look)
+{
+    auto* button = new PushButton;
+    button->setFont(look.font);
+    button->setText(text(design.text));
+    button->setGeometry(rectangle(design.place));
+    return button;
+}
+
+QWidget* createPictureBox(const ElementDesign& design, const Look& look)
+{
+    auto* box = new PictureBox;
+    setColours(*box, {{QPalette::Window, look.background}});
+    box->setPicture(QPixmap(text(design.picture)));
+    box->setGeometry(rectangle(design.place));
+    return box;
+}
+
+QWidget* createKind(const ElementDesign& design, const Look& look)
+{
+    switch (design.kind) {
+    case ElementKind::Label:
+        return createLabel(design, look);
+    case ElementKind::EntryField:
+        return createEntryField(design, look);
+    case ElementKind::SpeedButton:
+        return createSpeedButton(design, look);
+    case ElementKind::PushButton:
+        return createPushButton(design, look);
+    case ElementKind::PictureBox:
+        return createPictureBox(design, look);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* ElementFactory::create(Form& form, const FormDesign& window, const ElementDesign& design)
+{
+    const FontDesign font = design.font.value_or(window.font);
+    const Look look{Theme::font(font), Theme::colour(design.background.value_or(window.background)),
+                    Theme::colour(font.colour)};
+
+    QWidget* element = createKind(design, look);
+    element->setObjectName(text(design.name));
+    element->setParent(form.surface());
+    element->setVisible(design.visible);
+
+    if (design.onClick != nullptr) {
+        if (auto* button = qobject_cast<QAbstractButton*>(element)) {
+            const Handler onClick = design.onClick;
+            QObject::connect(button, &QAbstractButton::clicked, &form,
+                             [&form, onClick] { form.run(onClick); });
+        }
+    }
+    return element;
+}

@@ -1,0 +1,205 @@
+#include "app/Form.h"
+
+#include "app/Application.h"
+#include "app/ClientArea.h"
+#include "app/ElementFactory.h"
+#include "app/Theme.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Painted elements first, in design order; entry fields and push buttons
+// always lie above them, as the desktop's own controls do.
+bool isWindowedControl(ElementKind kind)
+{
+    return kind == ElementKind::EntryField || kind == ElementKind::PushButton;
+}
+
+// A failure that is not one of ours still gets a readable line in the box.
+constexpr std::string_view kUnknownFailure = "Unknown failure";
+
+} // namespace
+
+Form::Form(Application& application, const FormDesign& design)
+    : m_application(application), m_design(design)
+{
+    setObjectName(text(design.name));
+    setWindowTitle(text(design.caption));
+    setFont(Theme::font(design.font));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Theme::colour(design.background));
+    setPalette(colours);
+
+    m_clientArea = new ClientArea(this);
+    buildElements();
+
+    resize(design.outerWidth, design.outerHeight);
+    if (design.place == WindowPlace::Fixed) {
+        move(design.left, design.top);
+    }
+    m_application.registerForm(*this);
+}
+
+Form::~Form()
+{
+    m_application.unregisterForm(*this);
+}
+
+void Form::buildElements()
+{
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const ElementDesign& row : m_design.elements) {
+        QWidget* element = ElementFactory::create(*this, m_design, row);
+        if (row.tabOrder >= 0) {
+            tabOrder.emplace_back(row.tabOrder, element);
+        }
+    }
+    for (const ElementDesign& row : m_design.elements) {
+        if (isWindowedControl(row.kind)) {
+            element<QWidget>(row.name)->raise();
+        }
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+}
+
+QWidget* Form::surface() const
+{
+    return m_clientArea->surface();
+}
+
+void Form::missingElement(std::string_view name)
+{
+    qFatal("The window design has no element named %.*s", static_cast<int>(name.size()), name.data());
+}
+
+void Form::showWindow()
+{
+    if (isHidden() && m_design.place == WindowPlace::Fixed && m_application.mainForm() != nullptr) {
+        placeOnMonitorOf(*m_application.mainForm());
+    }
+    m_application.showForm(*this);
+}
+
+void Form::closeWindow()
+{
+    close();
+}
+
+void Form::showAsMainWindow()
+{
+    const QRect screen = this->screen()->geometry();
+    const int left = std::max(0, (screen.width() - m_design.outerWidth) / 2);
+    const int top = std::max(0, (screen.height() - m_design.outerHeight) / 2);
+    move(screen.left() + left, screen.top() + top);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Form::run(Handler handler)
+{
+    try {
+        handler(*this);
+        return true;
+    } catch (const std::exception& failure) {
+        m_application.reportFailure(failure.what());
+    } catch (...) {
+        m_application.reportFailure(kUnknownFailure);
+    }
+    return false;
+}
+
+bool Form::runActivationHandler()
+{
+    return !hasActivationHandler() || run(m_design.onActivate);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (m_application.mainForm() == this) {
+        event->accept();
+        m_application.quit();
+        return;
+    }
+    event->ignore();
+    m_application.hideForm(*this);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    m_clientArea->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    if (!m_watchingFrame && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+        m_watchingFrame = true;
+    }
+    QWidget::showEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's size is given with its frame, which the window manager
+    // only tells once the window is up.
+    if (watched == windowHandle() && !m_outerSizeFitted) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+            fitOuterSizeToFrame();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::fitOuterSizeToFrame()
+{
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) {
+        return; // no frame (yet): the client area is the whole window
+    }
+    m_outerSizeFitted = true;
+    resize(m_design.outerWidth - frame.left() - frame.right(),
+           m_design.outerHeight - frame.top() - frame.bottom());
+}
+
+void Form::placeOnMonitorOf(const QWidget& other)
+{
+    QScreen* target = other.screen();
+    QScreen* current = QGuiApplication::screenAt(frameGeometry().center());
+    if (current == nullptr) {
+        current = screen();
+    }
+    if (target == nullptr || current == target) {
+        return;
+    }
+    const QRect from = current->geometry();
+    const QRect to = target->geometry();
+    QPoint place = to.topLeft() + (pos() - from.topLeft());
+    place.setX(std::min(place.x(), to.left() + to.width() - m_design.outerWidth));
+    place.setY(std::min(place.y(), to.top() + to.height() - m_design.outerHeight));
+    move(place);
+}

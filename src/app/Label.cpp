@@ -1,0 +1,56 @@
+#include "app/Label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+// An empty label keeps the height of a line, so it does not vanish to nothing.
+const QString kEmptyTextMeasure = QStringLiteral(" ");
+
+} // namespace
+
+Label::Label(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Label::setText(const QString& text)
+{
+    if (text == m_text) {
+        return;
+    }
+    m_text = text;
+    fitToText();
+    update();
+}
+
+QSize Label::sizeHint() const
+{
+    return fontMetrics().size(kTextFlags, m_text.isEmpty() ? kEmptyTextMeasure : m_text);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), kTextFlags, m_text);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        fitToText();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Label::fitToText()
+{
+    resize(sizeHint());
+}

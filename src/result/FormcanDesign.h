@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/Design.h"
+
+// The result window's layout.
+extern const FormDesign FormcanDesign;

@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/ClientArea.h"
 #include "app/ElementFactory.h"
+#include "app/Exceptions.h"
 #include "app/Theme.h"
 
 #include <QCloseEvent>
@@ -118,6 +119,9 @@ bool Form::run(Handler handler)
     try {
         handler(*this);
         return true;
+    } catch (const Exception& failure) {
+        // The message may quote a typed text with NUL bytes in it: all of it is shown.
+        m_application.reportFailure(failure.Message());
     } catch (const std::exception& failure) {
         m_application.reportFailure(failure.what());
     } catch (...) {

@@ -148,6 +148,10 @@ void FormcenTest::startsCentredWithOnlyTheFixedElementsAndEsciFocused()
              QPoint(std::max(0, (screen.width() - 702) / 2), std::max(0, (screen.height() - 375) / 2)));
     QCOMPARE(window.frameGeometry().size(), QSize(702, 375));
     QCOMPARE(window.grab().toImage().pixelColor(690 - 4, 300), kPurple);
+
+    for (const QWidget* each : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&m_program->Formcan)}) {
+        QCOMPARE(each->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    }
 }
 
 void FormcenTest::theWindowFontIsTheFreeSansSerif()

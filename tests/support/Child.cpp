@@ -1,6 +1,7 @@
 #include "Child.h"
 
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 #include <QWidget>
 #include <QWindow>
 
@@ -19,6 +20,32 @@ QPoint inWindow(QWidget* element, QPoint at)
 void click(QWidget* element, QPoint at)
 {
     QTest::mouseClick(element->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(element, at));
+}
+
+void activate(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning("%s did not become active", qPrintable(window->objectName()));
+    }
+}
+
+void leaveAndComeBackTo(QWidget* window)
+{
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle(), Qt::ActiveWindowFocusReason);
+    if (!QTest::qWaitForWindowActive(window)) {
+        qWarning("%s did not become active again", qPrintable(window->objectName()));
+    }
+}
+
+void retype(QWidget* field, const QString& text)
+{
+    click(field);
+    QTest::keyClick(field->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field->window()->windowHandle(), Qt::Key_Backspace);
+    type(field->window(), text);
 }
 
 void doubleClick(QWidget* element)

@@ -10,12 +10,13 @@
 ActivationTracker::ActivationTracker(Application& application) : m_application(application)
 {
     qApp->installEventFilter(this);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive) {
-            m_leftApplication = true;
-            m_alreadyServed = nullptr;
-        }
-    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) {
+                    m_leftApplication = true;
+                    m_alreadyServed = nullptr;
+                }
+            });
 }
 
 void ActivationTracker::showByProgram(Form& form)
@@ -131,7 +132,8 @@ void ActivationTracker::windowActivated(QWidget& window)
     }
     // Some other window became active: the activation awaited is not coming.
     m_alreadyServed = nullptr;
-    const bool raise = form != nullptr && form->hasActivationHandler() && focusEntersFromOwnWindowOrNone(*form);
+    const bool raise =
+        form != nullptr && form->hasActivationHandler() && focusEntersFromOwnWindowOrNone(*form);
     record(form);
     if (raise) {
         form->runActivationHandler();

@@ -10,7 +10,8 @@ constexpr qsizetype kLongestTitle = 255;
 QString ApplicationTitle::fromExecutablePath(const QString& path)
 {
     QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
+                                                     : name.indexOf(QLatin1Char('.')));
 
     // The first character may be a surrogate pair; it keeps its case whole.
     const qsizetype firstLength = (name.size() > 1 && name.at(0).isHighSurrogate()) ? 2 : 1;

@@ -15,17 +15,14 @@ class Form;
 // event; the table holds it as a plain function that calls that method.
 using Handler = void (*)(Form& form);
 
-template <class>
-struct HandlerOwner;
+template <class> struct HandlerOwner;
 
-template <class ConcreteForm>
-struct HandlerOwner<void (ConcreteForm::*)()>
+template <class ConcreteForm> struct HandlerOwner<void (ConcreteForm::*)()>
 {
     using type = ConcreteForm;
 };
 
-template <auto method>
-void callHandler(Form& form)
+template <auto method> void callHandler(Form& form)
 {
     using ConcreteForm = typename HandlerOwner<decltype(method)>::type;
     (static_cast<ConcreteForm&>(form).*method)();
@@ -33,8 +30,7 @@ void callHandler(Form& form)
 
 // Lets a design table name a handler of a concrete window class:
 // handler<&TFormcen::Button1Click>.
-template <auto method>
-constexpr Handler handler = &callHandler<method>;
+template <auto method> constexpr Handler handler = &callHandler<method>;
 
 // Colours the desktop decides, as opposed to fixed red/green/blue values.
 enum class SystemColour

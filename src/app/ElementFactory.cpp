@@ -30,7 +30,8 @@ struct Look
     QColor ink;
 };
 
-void setColours(QWidget& element, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
+void setColours(QWidget& element,
+                std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
 {
     QPalette colours = element.palette();
     for (const auto& [role, colour] : roles) {

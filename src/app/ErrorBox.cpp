@@ -21,7 +21,8 @@ void ErrorBox::show(const QString& title, std::string_view message)
 {
     const std::string text = withFullStop(message);
     QMessageBox box(QMessageBox::Critical, title,
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok);
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     // Typed text can reach the message: it is shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);

@@ -87,7 +87,8 @@ QWidget* Form::surface() const
 
 void Form::missingElement(std::string_view name)
 {
-    qFatal("The window design has no element named %.*s", static_cast<int>(name.size()), name.data());
+    qFatal("The window design has no element named %.*s", static_cast<int>(name.size()),
+           name.data());
 }
 
 void Form::showWindow()

@@ -22,10 +22,10 @@ public:
     ~Form() override;
 
     // The element the design names; a design without it is a programming error.
-    template <class Element>
-    Element* element(std::string_view name) const
+    template <class Element> Element* element(std::string_view name) const
     {
-        auto* found = findChild<Element*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        auto* found = findChild<Element*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         if (found == nullptr) {
             missingElement(name);
         }

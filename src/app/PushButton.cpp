@@ -12,7 +12,8 @@ bool isEnter(const QKeyEvent& key)
 // Shift+Enter, Ctrl+Enter and Alt+Enter are not a press of the button.
 bool isChordedEnter(const QKeyEvent& key)
 {
-    constexpr Qt::KeyboardModifiers kChords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    constexpr Qt::KeyboardModifiers kChords =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     return isEnter(key) && (key.modifiers() & kChords);
 }
 

@@ -8,6 +8,6 @@
 // result computed at the last successful "VAI".
 struct ExerciseState
 {
-    QString OperationSign;          // "+", "-", "x" or ":"; empty until the first choice
+    QString OperationSign; // "+", "-", "x" or ":"; empty until the first choice
     std::int32_t ExpectedResult = 0;
 };

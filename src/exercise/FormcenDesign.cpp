@@ -20,6 +20,7 @@ constexpr FontDesign kButton13{FontFace::MsSansSerif, 13, FontStyle::Bold, clBtn
 constexpr std::string_view kLandscape = ":/pictures/landscape.png";
 constexpr std::string_view kGirl = ":/pictures/girl.png";
 
+// clang-format off
 constexpr std::array kElements{
     ElementDesign{.kind = Label, .name = "Label7", .place = {560, 128, 80, 29}, .text = "Label7", .visible = false},
     ElementDesign{.kind = Label, .name = "Label11", .place = {480, 192, 99, 29}, .text = "_______", .font = kSign24, .visible = false},
@@ -59,6 +60,7 @@ constexpr std::array kElements{
     ElementDesign{.kind = PushButton, .name = "Button2", .place = {368, 312, 75, 25}, .text = "Cancella", .font = kButton13,
                   .tabOrder = 4, .onClick = handler<&TFormcen::Button2Click>},
 };
+// clang-format on
 
 } // namespace
 

@@ -29,7 +29,8 @@ constexpr Operation kAddition{"+", "sai dirmi il risultato della seguente addizi
 constexpr Operation kSubtraction{"-", "sai dirmi il risultato della seguente sottrazione?",
                                  "inserire il minuendo:", "inserire il sottraendo", Difference};
 constexpr Operation kMultiplication{"x", "sai dirmi il risultato della seguente moltiplicazione?",
-                                    "inserire il primo fattore:", "inserire il secondo fattore", Product};
+                                    "inserire il primo fattore:", "inserire il secondo fattore",
+                                    Product};
 constexpr Operation kDivision{":", "sai dirmi il risultato della seguente divisione?",
                               "inserire il dividendo:", "inserire il divisore", Quotient};
 
@@ -55,33 +56,22 @@ std::int32_t operand(const EntryField& field)
 } // namespace
 
 TFormcen::TFormcen(Application& application)
-    : Form(application, FormcenDesign),
-      Label1(element<Label>("Label1")),
-      Label2(element<Label>("Label2")),
-      Label3(element<Label>("Label3")),
-      Label4(element<Label>("Label4")),
-      Label5(element<Label>("Label5")),
-      Label6(element<Label>("Label6")),
-      Label7(element<Label>("Label7")),
-      Label8(element<Label>("Label8")),
-      Label9(element<Label>("Label9")),
-      Label10(element<Label>("Label10")),
-      Label11(element<Label>("Label11")),
-      Labdi(element<Label>("Labdi")),
-      SpeedButton1(element<SpeedButton>("SpeedButton1")),
+    : Form(application, FormcenDesign), Label1(element<Label>("Label1")),
+      Label2(element<Label>("Label2")), Label3(element<Label>("Label3")),
+      Label4(element<Label>("Label4")), Label5(element<Label>("Label5")),
+      Label6(element<Label>("Label6")), Label7(element<Label>("Label7")),
+      Label8(element<Label>("Label8")), Label9(element<Label>("Label9")),
+      Label10(element<Label>("Label10")), Label11(element<Label>("Label11")),
+      Labdi(element<Label>("Labdi")), SpeedButton1(element<SpeedButton>("SpeedButton1")),
       SpeedButton2(element<SpeedButton>("SpeedButton2")),
       SpeedButton3(element<SpeedButton>("SpeedButton3")),
       SpeedButton4(element<SpeedButton>("SpeedButton4")),
       SpeedButton5(element<SpeedButton>("SpeedButton5")),
       SpeedButton6(element<SpeedButton>("SpeedButton6")),
-      SpeedButton7(element<SpeedButton>("SpeedButton7")),
-      Image1(element<PictureBox>("Image1")),
-      Image2(element<PictureBox>("Image2")),
-      Edit1(element<EntryField>("Edit1")),
-      Edit2(element<EntryField>("Edit2")),
-      Edit3(element<EntryField>("Edit3")),
-      Button1(element<PushButton>("Button1")),
-      Button2(element<PushButton>("Button2"))
+      SpeedButton7(element<SpeedButton>("SpeedButton7")), Image1(element<PictureBox>("Image1")),
+      Image2(element<PictureBox>("Image2")), Edit1(element<EntryField>("Edit1")),
+      Edit2(element<EntryField>("Edit2")), Edit3(element<EntryField>("Edit3")),
+      Button1(element<PushButton>("Button1")), Button2(element<PushButton>("Button2"))
 {
 }
 

@@ -14,6 +14,7 @@ constexpr FontDesign kAnswer{FontFace::Arial, 64, FontStyle::Regular, clWindowTe
 constexpr FontDesign kVerdict{FontFace::Arial, 48, FontStyle::Italic, clPurple};
 constexpr FontDesign kRemainder{FontFace::Arial, 16, FontStyle::Bold, clWindowText};
 
+// clang-format off
 constexpr std::array kElements{
     ElementDesign{.kind = Label, .name = "Label1", .place = {168, 48, 69, 55}, .text = "OK", .font = kHeadline, .visible = false},
     ElementDesign{.kind = Label, .name = "Label2", .place = {240, 144, 194, 72}, .text = "Label2", .font = kAnswer, .visible = false},
@@ -24,6 +25,7 @@ constexpr std::array kElements{
     ElementDesign{.kind = PushButton, .name = "Button1", .place = {432, 312, 75, 25}, .text = "CHIUDI", .tabOrder = 0,
                   .onClick = handler<&TFormcan::Button1Click>},
 };
+// clang-format on
 
 } // namespace
 

@@ -27,14 +27,10 @@ std::int32_t number(const EntryField& field)
 } // namespace
 
 TFormcan::TFormcan(Application& application, const TFormcen& exercise)
-    : Form(application, FormcanDesign),
-      Label1(element<Label>("Label1")),
-      Label2(element<Label>("Label2")),
-      Label3(element<Label>("Label3")),
-      Label4(element<Label>("Label4")),
-      Image1(element<PictureBox>("Image1")),
-      Button1(element<PushButton>("Button1")),
-      m_exercise(exercise)
+    : Form(application, FormcanDesign), Label1(element<Label>("Label1")),
+      Label2(element<Label>("Label2")), Label3(element<Label>("Label3")),
+      Label4(element<Label>("Label4")), Image1(element<PictureBox>("Image1")),
+      Button1(element<PushButton>("Button1")), m_exercise(exercise)
 {
 }
 
@@ -57,7 +53,8 @@ void TFormcan::FormShow()
         if (m_exercise.state().OperationSign == kDivisionSign) {
             const std::int32_t dividend = number(*m_exercise.Edit1);
             const std::int32_t divisor = number(*m_exercise.Edit2);
-            Label4->setText(kRemainderIs + QString::fromStdString(IntegerToText(Remainder(dividend, divisor))));
+            Label4->setText(kRemainderIs +
+                            QString::fromStdString(IntegerToText(Remainder(dividend, divisor))));
             Label4->show();
         }
     } else {

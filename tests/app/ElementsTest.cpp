@@ -76,11 +76,16 @@ void ElementsTest::labelSizesItselfToItsText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("drawn");
 
-    QTest::addRow("plain") << "Addizione" << "Addizione";
-    QTest::addRow("empty measures as a blank") << "" << " ";
-    QTest::addRow("ampersand is not drawn") << "&x" << "x";
-    QTest::addRow("double ampersand draws one") << "a&&b" << "a&b";
-    QTest::addRow("long answer") << "-2147483648" << "-2147483648";
+    QTest::addRow("plain") << "Addizione"
+                           << "Addizione";
+    QTest::addRow("empty measures as a blank") << ""
+                                               << " ";
+    QTest::addRow("ampersand is not drawn") << "&x"
+                                            << "x";
+    QTest::addRow("double ampersand draws one") << "a&&b"
+                                                << "a&b";
+    QTest::addRow("long answer") << "-2147483648"
+                                 << "-2147483648";
 }
 
 void ElementsTest::labelSizesItselfToItsText()
@@ -131,7 +136,8 @@ void ElementsTest::givingTheFocusSelectsTheWholeTextOnlyWhenItComesFromElsewhere
 
     m_window->First->setCursorPosition(1);
     m_window->First->giveFocus();
-    QVERIFY2(!m_window->First->hasSelectedText(), "a field that already has the focus keeps its caret");
+    QVERIFY2(!m_window->First->hasSelectedText(),
+             "a field that already has the focus keeps its caret");
 }
 
 void ElementsTest::tabSelectsTheWholeTextAndAMouseClickPlacesTheCaret()
@@ -141,7 +147,8 @@ void ElementsTest::tabSelectsTheWholeTextAndAMouseClickPlacesTheCaret()
     QVERIFY(m_window->Second->hasFocus());
     QCOMPARE(m_window->Second->selectedText(), QStringLiteral("456"));
 
-    Child::click(m_window->First, QPoint(m_window->First->width() - 4, m_window->First->height() / 2));
+    Child::click(m_window->First,
+                 QPoint(m_window->First->width() - 4, m_window->First->height() / 2));
     QVERIFY(m_window->First->hasFocus());
     QVERIFY(!m_window->First->hasSelectedText());
     QCOMPARE(m_window->First->cursorPosition(), 3);
@@ -156,18 +163,21 @@ void ElementsTest::hidingTheFocusedFieldLeavesTheFocusWithTheWindow()
     QVERIFY(m_window->isActiveWindow());
 
     Child::press(m_window.get(), Qt::Key_Tab);
-    QVERIFY2(m_window->First->hasFocus(), "Tab from the window starts at the first element in tab order");
+    QVERIFY2(m_window->First->hasFocus(),
+             "Tab from the window starts at the first element in tab order");
 }
 
 void ElementsTest::selectionIsHiddenWhileTheWindowIsInactive()
 {
     const QPalette colours = m_window->First->palette();
-    QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight), colours.color(QPalette::Active, QPalette::Base));
+    QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight),
+             colours.color(QPalette::Active, QPalette::Base));
     QCOMPARE(colours.color(QPalette::Inactive, QPalette::HighlightedText),
              colours.color(QPalette::Active, QPalette::Text));
 
     m_window->First->setColour(clSilver);
-    QCOMPARE(m_window->First->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(192, 192, 192));
+    QCOMPARE(m_window->First->palette().color(QPalette::Inactive, QPalette::Highlight),
+             QColor(192, 192, 192));
 }
 
 void ElementsTest::speedButtonClicksWithoutTakingTheFocus()
@@ -218,11 +228,15 @@ void ElementsTest::pushButtonKeys_data()
     QTest::addColumn<int>("clicks");
 
     QTest::addRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
-    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << 1;
     QTest::addRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
-    QTest::addRow("Shift+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
-    QTest::addRow("Ctrl+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
-    QTest::addRow("Alt+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
+    QTest::addRow("Shift+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << 0;
+    QTest::addRow("Ctrl+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 0;
+    QTest::addRow("Alt+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << 0;
     QTest::addRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << 0;
 }
 

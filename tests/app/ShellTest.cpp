@@ -47,7 +47,7 @@ void ShellTest::fullStop_data()
     QTest::addRow("letter") << QByteArray("Division by zero") << QByteArray("Division by zero.");
     QTest::addRow("digit") << QByteArray("5") << QByteArray("5.");
     QTest::addRow("apostrophe quoting a text") << QByteArray("'ab' is not a valid integer value")
-                                                << QByteArray("'ab' is not a valid integer value.");
+                                               << QByteArray("'ab' is not a valid integer value.");
     QTest::addRow("blank") << QByteArray("abc ") << QByteArray("abc ");
     QTest::addRow("exclamation mark") << QByteArray("x!") << QByteArray("x!");
     QTest::addRow("apostrophe") << QByteArray("x'") << QByteArray("x'");
@@ -74,14 +74,22 @@ void ShellTest::titleFromExecutablePath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::addRow("plain") << "/usr/bin/calcolo-mentale" << "calcolo-mentale";
-    QTest::addRow("capitals and dots") << "/opt/Drill/CALCOLO.Mentale.v2" << "Calcolo";
-    QTest::addRow("first keeps its case") << "/x/Calcolo" << "Calcolo";
-    QTest::addRow("accented capitals") << "/x/\u00c9COLE\u00c0" << "\u00c9cole\u00e0";
-    QTest::addRow("dot in a folder only") << "/home/a.b/DRILL" << "Drill";
-    QTest::addRow("name starting with a dot") << "/x/.hidden" << "";
-    QTest::addRow("no folder") << "Prog.exe" << "Prog";
-    QTest::addRow("cut at 255") << "/x/A" + QString(300, QLatin1Char('B')) << "A" + QString(254, QLatin1Char('b'));
+    QTest::addRow("plain") << "/usr/bin/calcolo-mentale"
+                           << "calcolo-mentale";
+    QTest::addRow("capitals and dots") << "/opt/Drill/CALCOLO.Mentale.v2"
+                                       << "Calcolo";
+    QTest::addRow("first keeps its case") << "/x/Calcolo"
+                                          << "Calcolo";
+    QTest::addRow("accented capitals") << "/x/\u00c9COLE\u00c0"
+                                       << "\u00c9cole\u00e0";
+    QTest::addRow("dot in a folder only") << "/home/a.b/DRILL"
+                                          << "Drill";
+    QTest::addRow("name starting with a dot") << "/x/.hidden"
+                                              << "";
+    QTest::addRow("no folder") << "Prog.exe"
+                               << "Prog";
+    QTest::addRow("cut at 255") << "/x/A" + QString(300, QLatin1Char('B'))
+                                << "A" + QString(254, QLatin1Char('b'));
 }
 
 void ShellTest::titleFromExecutablePath()
@@ -96,13 +104,15 @@ void ShellTest::aFailingHandlerShowsOneBox_data()
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("shown");
 
-    QTest::addRow("conversion") << Failure([] { throw EConvertError("'abc' is not a valid integer value"); })
-                                << "'abc' is not a valid integer value.";
-    QTest::addRow("division by zero") << Failure([] { throw EDivByZero("Division by zero"); })
-                                      << "Division by zero.";
-    QTest::addRow("overflow") << Failure([] { throw EIntOverflow("Integer overflow"); }) << "Integer overflow.";
-    QTest::addRow("anything else") << Failure([] { throw std::runtime_error("out of memory"); })
-                                   << "out of memory.";
+    QTest::addRow("conversion") << Failure([] {
+        throw EConvertError("'abc' is not a valid integer value");
+    }) << "'abc' is not a valid integer value.";
+    QTest::addRow("division by zero")
+        << Failure([] { throw EDivByZero("Division by zero"); }) << "Division by zero.";
+    QTest::addRow("overflow") << Failure([] { throw EIntOverflow("Integer overflow"); })
+                              << "Integer overflow.";
+    QTest::addRow("anything else")
+        << Failure([] { throw std::runtime_error("out of memory"); }) << "out of memory.";
     QTest::addRow("not even an exception") << Failure([] { throw 42; }) << "Unknown failure.";
 }
 
@@ -170,7 +180,8 @@ void ShellTest::typedTextInAMessageIsNeverMarkup()
     Child::click(window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
     QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(boxes.seen().front().text, QStringLiteral("'<b>%s</b>' is not a valid integer value."));
+    QCOMPARE(boxes.seen().front().text,
+             QStringLiteral("'<b>%s</b>' is not a valid integer value."));
 }
 
 QTEST_MAIN(ShellTest)

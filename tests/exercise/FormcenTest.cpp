@@ -28,9 +28,9 @@ enum class Step
     Answer,
 };
 
-const QStringList kFixed{"Button1", "Button2", "Image1", "Image2", "Labdi", "Label1",
-                         "Label2", "Label3", "Label4", "SpeedButton1", "SpeedButton2", "SpeedButton3",
-                         "SpeedButton4"};
+const QStringList kFixed{"Button1",      "Button2",      "Image1",      "Image2", "Labdi",
+                         "Label1",       "Label2",       "Label3",      "Label4", "SpeedButton1",
+                         "SpeedButton2", "SpeedButton3", "SpeedButton4"};
 
 QStringList sorted(QStringList names)
 {
@@ -46,10 +46,12 @@ QStringList visibleAt(Step step)
     case Step::FirstOperand:
         return sorted(kFixed + QStringList{"Label5", "Label6", "Edit1", "SpeedButton5"});
     case Step::SecondOperand:
-        return sorted(kFixed + QStringList{"Label5", "Label6", "Edit1", "Label7", "Label8", "Edit2", "SpeedButton6"});
+        return sorted(kFixed + QStringList{"Label5", "Label6", "Edit1", "Label7", "Label8", "Edit2",
+                                           "SpeedButton6"});
     case Step::Answer:
-        return sorted(kFixed + QStringList{"Label5", "Label6", "Edit1", "Label7", "Label8", "Edit2", "Label9",
-                                           "Label10", "Label11", "Edit3", "SpeedButton7"});
+        return sorted(kFixed + QStringList{"Label5", "Label6", "Edit1", "Label7", "Label8", "Edit2",
+                                           "Label9", "Label10", "Label11", "Edit3",
+                                           "SpeedButton7"});
     }
     return {};
 }
@@ -144,12 +146,13 @@ void FormcenTest::startsCentredWithOnlyTheFixedElementsAndEsciFocused()
     QCOMPARE(window.state().ExpectedResult, 0);
 
     const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.frameGeometry().topLeft(),
-             QPoint(std::max(0, (screen.width() - 702) / 2), std::max(0, (screen.height() - 375) / 2)));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(std::max(0, (screen.width() - 702) / 2),
+                                                      std::max(0, (screen.height() - 375) / 2)));
     QCOMPARE(window.frameGeometry().size(), QSize(702, 375));
     QCOMPARE(window.grab().toImage().pixelColor(690 - 4, 300), kPurple);
 
-    for (const QWidget* each : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&m_program->Formcan)}) {
+    for (const QWidget* each :
+         {static_cast<QWidget*>(&window), static_cast<QWidget*>(&m_program->Formcan)}) {
         QCOMPARE(each->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 }
@@ -197,15 +200,26 @@ void FormcenTest::eachOperationGuidesThroughBothOperands_data()
     QTest::addColumn<QString>("firstPrompt");
     QTest::addColumn<QString>("secondPrompt");
 
-    QTest::addRow("addition") << "SpeedButton1" << "+" << "sai dirmi il risultato della seguente addizione?"
-                              << "inserire il primo addendo:" << "inserire il secondo addendo";
-    QTest::addRow("subtraction") << "SpeedButton2" << "-" << "sai dirmi il risultato della seguente sottrazione?"
-                                 << "inserire il minuendo:" << "inserire il sottraendo";
-    QTest::addRow("multiplication") << "SpeedButton3" << "x"
+    QTest::addRow("addition") << "SpeedButton1"
+                              << "+"
+                              << "sai dirmi il risultato della seguente addizione?"
+                              << "inserire il primo addendo:"
+                              << "inserire il secondo addendo";
+    QTest::addRow("subtraction") << "SpeedButton2"
+                                 << "-"
+                                 << "sai dirmi il risultato della seguente sottrazione?"
+                                 << "inserire il minuendo:"
+                                 << "inserire il sottraendo";
+    QTest::addRow("multiplication") << "SpeedButton3"
+                                    << "x"
                                     << "sai dirmi il risultato della seguente moltiplicazione?"
-                                    << "inserire il primo fattore:" << "inserire il secondo fattore";
-    QTest::addRow("division") << "SpeedButton4" << ":" << "sai dirmi il risultato della seguente divisione?"
-                              << "inserire il dividendo:" << "inserire il divisore";
+                                    << "inserire il primo fattore:"
+                                    << "inserire il secondo fattore";
+    QTest::addRow("division") << "SpeedButton4"
+                              << ":"
+                              << "sai dirmi il risultato della seguente divisione?"
+                              << "inserire il dividendo:"
+                              << "inserire il divisore";
 }
 
 void FormcenTest::eachOperationGuidesThroughBothOperands()
@@ -295,7 +309,8 @@ void FormcenTest::anOperationButtonRestartsFromEveryStep()
 
     QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::FirstOperand));
     QCOMPARE(window.state().OperationSign, QStringLiteral(":"));
-    QCOMPARE(window.Label5->text(), QStringLiteral("sai dirmi il risultato della seguente divisione?"));
+    QCOMPARE(window.Label5->text(),
+             QStringLiteral("sai dirmi il risultato della seguente divisione?"));
     QCOMPARE(window.Label6->text(), QStringLiteral("inserire il dividendo:"));
     for (const EntryField* field : {window.Edit1, window.Edit2, window.Edit3}) {
         QCOMPARE(field->text(), QStringLiteral("0"));

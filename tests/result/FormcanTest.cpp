@@ -62,9 +62,10 @@ private slots:
     void theWindowKeepsItsPlaceWhenMoved();
 
 private:
-    void exercise(const QString& operation, const QString& first, const QString& second, const QString& answer);
-    void verdict(const QString& headline, const QString& answer, const QString& sentence, const QString& button,
-                 const QString& remainder);
+    void exercise(const QString& operation, const QString& first, const QString& second,
+                  const QString& answer);
+    void verdict(const QString& headline, const QString& answer, const QString& sentence,
+                 const QString& button, const QString& remainder);
 
     std::unique_ptr<Program> m_program;
 };
@@ -138,29 +139,74 @@ void FormcanTest::verdicts_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("remainder");
 
-    QTest::addRow("addition right") << "SpeedButton1" << "5" << "7" << "12" << 12 << true << "";
-    QTest::addRow("addition wrong") << "SpeedButton1" << "5" << "7" << "13" << 12 << false << "";
-    QTest::addRow("subtraction right") << "SpeedButton2" << "5" << "7" << "-2" << -2 << true << "";
-    QTest::addRow("subtraction wrong") << "SpeedButton2" << "5" << "7" << "2" << -2 << false << "";
-    QTest::addRow("multiplication right") << "SpeedButton3" << "6" << "7" << "42" << 42 << true << "";
-    QTest::addRow("multiplication wrong") << "SpeedButton3" << "6" << "7" << "48" << 42 << false << "";
-    QTest::addRow("division right") << "SpeedButton4" << "7" << "2" << "3" << 3 << true << "ed il resto è: 1";
-    QTest::addRow("division wrong") << "SpeedButton4" << "7" << "2" << "4" << 3 << false << "";
-    QTest::addRow("division, negative dividend") << "SpeedButton4" << "-7" << "2" << "-3" << -3 << true
-                                                 << "ed il resto è: -1";
-    QTest::addRow("division, negative divisor") << "SpeedButton4" << "7" << "-2" << "-3" << -3 << true
-                                                << "ed il resto è: 1";
-    QTest::addRow("division, both negative") << "SpeedButton4" << "-7" << "-2" << "3" << 3 << true
-                                             << "ed il resto è: -1";
-    QTest::addRow("division without remainder") << "SpeedButton4" << "12" << "4" << "3" << 3 << true
-                                                << "ed il resto è: 0";
-    QTest::addRow("answer with leading blanks") << "SpeedButton1" << "5" << "7" << "  12" << 12 << true << "";
-    QTest::addRow("answer in hexadecimal") << "SpeedButton1" << "5" << "7" << "$C" << 12 << true << "";
-    QTest::addRow("operand in hexadecimal") << "SpeedButton1" << "0x10" << "1" << "17" << 17 << true << "";
-    QTest::addRow("largest sum") << "SpeedButton1" << "2147483646" << "1" << "2147483647" << 2147483647 << true
-                                 << "";
-    QTest::addRow("smallest difference") << "SpeedButton2" << "-2147483647" << "1" << "-2147483648"
-                                         << int(-2147483648LL) << true << "";
+    QTest::addRow("addition right") << "SpeedButton1"
+                                    << "5"
+                                    << "7"
+                                    << "12" << 12 << true << "";
+    QTest::addRow("addition wrong") << "SpeedButton1"
+                                    << "5"
+                                    << "7"
+                                    << "13" << 12 << false << "";
+    QTest::addRow("subtraction right") << "SpeedButton2"
+                                       << "5"
+                                       << "7"
+                                       << "-2" << -2 << true << "";
+    QTest::addRow("subtraction wrong") << "SpeedButton2"
+                                       << "5"
+                                       << "7"
+                                       << "2" << -2 << false << "";
+    QTest::addRow("multiplication right") << "SpeedButton3"
+                                          << "6"
+                                          << "7"
+                                          << "42" << 42 << true << "";
+    QTest::addRow("multiplication wrong") << "SpeedButton3"
+                                          << "6"
+                                          << "7"
+                                          << "48" << 42 << false << "";
+    QTest::addRow("division right") << "SpeedButton4"
+                                    << "7"
+                                    << "2"
+                                    << "3" << 3 << true << "ed il resto è: 1";
+    QTest::addRow("division wrong") << "SpeedButton4"
+                                    << "7"
+                                    << "2"
+                                    << "4" << 3 << false << "";
+    QTest::addRow("division, negative dividend") << "SpeedButton4"
+                                                 << "-7"
+                                                 << "2"
+                                                 << "-3" << -3 << true << "ed il resto è: -1";
+    QTest::addRow("division, negative divisor") << "SpeedButton4"
+                                                << "7"
+                                                << "-2"
+                                                << "-3" << -3 << true << "ed il resto è: 1";
+    QTest::addRow("division, both negative") << "SpeedButton4"
+                                             << "-7"
+                                             << "-2"
+                                             << "3" << 3 << true << "ed il resto è: -1";
+    QTest::addRow("division without remainder") << "SpeedButton4"
+                                                << "12"
+                                                << "4"
+                                                << "3" << 3 << true << "ed il resto è: 0";
+    QTest::addRow("answer with leading blanks") << "SpeedButton1"
+                                                << "5"
+                                                << "7"
+                                                << "  12" << 12 << true << "";
+    QTest::addRow("answer in hexadecimal") << "SpeedButton1"
+                                           << "5"
+                                           << "7"
+                                           << "$C" << 12 << true << "";
+    QTest::addRow("operand in hexadecimal") << "SpeedButton1"
+                                            << "0x10"
+                                            << "1"
+                                            << "17" << 17 << true << "";
+    QTest::addRow("largest sum") << "SpeedButton1"
+                                 << "2147483646"
+                                 << "1"
+                                 << "2147483647" << 2147483647 << true << "";
+    QTest::addRow("smallest difference") << "SpeedButton2"
+                                         << "-2147483647"
+                                         << "1"
+                                         << "-2147483648" << int(-2147483648LL) << true << "";
 }
 
 void FormcanTest::verdicts()
@@ -191,17 +237,50 @@ void FormcanTest::vaiFailures_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("first operand is no number") << "SpeedButton1" << "abc" << "7" << "'abc' is not a valid integer value.";
-    QTest::addRow("second operand is no number") << "SpeedButton1" << "5" << "7 " << "'7 ' is not a valid integer value.";
-    QTest::addRow("both: the first is named") << "SpeedButton3" << "x y" << "?" << "'x y' is not a valid integer value.";
-    QTest::addRow("first operand empty") << "SpeedButton2" << "" << "7" << "'' is not a valid integer value.";
-    QTest::addRow("out of range") << "SpeedButton1" << "2147483648" << "1" << "'2147483648' is not a valid integer value.";
-    QTest::addRow("percent sign") << "SpeedButton1" << "50%" << "1" << "'50%' is not a valid integer value.";
-    QTest::addRow("division by zero") << "SpeedButton4" << "5" << "0" << "Division by zero.";
-    QTest::addRow("quotient too large") << "SpeedButton4" << "-2147483648" << "-1" << "Integer overflow.";
-    QTest::addRow("sum too large") << "SpeedButton1" << "2147483647" << "1" << "Integer overflow.";
-    QTest::addRow("difference too small") << "SpeedButton2" << "-2147483648" << "1" << "Integer overflow.";
-    QTest::addRow("product too large") << "SpeedButton3" << "65536" << "65536" << "Integer overflow.";
+    QTest::addRow("first operand is no number") << "SpeedButton1"
+                                                << "abc"
+                                                << "7"
+                                                << "'abc' is not a valid integer value.";
+    QTest::addRow("second operand is no number") << "SpeedButton1"
+                                                 << "5"
+                                                 << "7 "
+                                                 << "'7 ' is not a valid integer value.";
+    QTest::addRow("both: the first is named") << "SpeedButton3"
+                                              << "x y"
+                                              << "?"
+                                              << "'x y' is not a valid integer value.";
+    QTest::addRow("first operand empty") << "SpeedButton2"
+                                         << ""
+                                         << "7"
+                                         << "'' is not a valid integer value.";
+    QTest::addRow("out of range") << "SpeedButton1"
+                                  << "2147483648"
+                                  << "1"
+                                  << "'2147483648' is not a valid integer value.";
+    QTest::addRow("percent sign") << "SpeedButton1"
+                                  << "50%"
+                                  << "1"
+                                  << "'50%' is not a valid integer value.";
+    QTest::addRow("division by zero") << "SpeedButton4"
+                                      << "5"
+                                      << "0"
+                                      << "Division by zero.";
+    QTest::addRow("quotient too large") << "SpeedButton4"
+                                        << "-2147483648"
+                                        << "-1"
+                                        << "Integer overflow.";
+    QTest::addRow("sum too large") << "SpeedButton1"
+                                   << "2147483647"
+                                   << "1"
+                                   << "Integer overflow.";
+    QTest::addRow("difference too small") << "SpeedButton2"
+                                          << "-2147483648"
+                                          << "1"
+                                          << "Integer overflow.";
+    QTest::addRow("product too large") << "SpeedButton3"
+                                       << "65536"
+                                       << "65536"
+                                       << "Integer overflow.";
 }
 
 void FormcanTest::vaiFailures()
@@ -237,11 +316,16 @@ void FormcanTest::anAnswerThatIsNoNumber_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
 
-    QTest::addRow("trailing blank") << "12 " << "'12 ' is not a valid integer value.";
-    QTest::addRow("letters") << "abc" << "'abc' is not a valid integer value.";
-    QTest::addRow("ampersand") << "1&2" << "'1&2' is not a valid integer value.";
-    QTest::addRow("nothing") << "" << "'' is not a valid integer value.";
-    QTest::addRow("accented") << "è" << "'è' is not a valid integer value.";
+    QTest::addRow("trailing blank") << "12 "
+                                    << "'12 ' is not a valid integer value.";
+    QTest::addRow("letters") << "abc"
+                             << "'abc' is not a valid integer value.";
+    QTest::addRow("ampersand") << "1&2"
+                               << "'1&2' is not a valid integer value.";
+    QTest::addRow("nothing") << ""
+                             << "'' is not a valid integer value.";
+    QTest::addRow("accented") << "è"
+                              << "'è' is not a valid integer value.";
 }
 
 void FormcanTest::anAnswerThatIsNoNumber()
@@ -402,7 +486,8 @@ void FormcanTest::closingTheWindowOnlyHidesIt()
     m_program->Formcan.close();
 
     QVERIFY(m_program->Formcan.isHidden());
-    QVERIFY2(!m_program->Formcan.Label4->isHidden(), "closing is not the button: the remainder line stays");
+    QVERIFY2(!m_program->Formcan.Label4->isHidden(),
+             "closing is not the button: the remainder line stays");
     QTRY_VERIFY(m_program->Formcen.isActiveWindow());
     QVERIFY(m_program->Formcen.Edit3->hasFocus());
 

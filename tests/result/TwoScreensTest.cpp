@@ -71,7 +71,8 @@ void TwoScreensTest::resultWindowFollowsTheExerciseWindowsMonitor_data()
     // The right monitor is 700 x 450 at 1280, 0: the 544 x 375 window at
     // offset 200, 108 would reach 2024, 483, so it is pulled back to
     // 1980 - 544 and 450 - 375.
-    QTest::addRow("on the right monitor") << QPoint(1290, 10) << QPoint(1980 - 544, 450 - 375) << "RIGHT";
+    QTest::addRow("on the right monitor")
+        << QPoint(1290, 10) << QPoint(1980 - 544, 450 - 375) << "RIGHT";
     QTest::addRow("on the first monitor") << QPoint(100, 100) << QPoint(200, 108) << "LEFT";
 }
 

@@ -1,9 +1,9 @@
 #include "Child.h"
 
 #include <QTest>
-#include <qpa/qwindowsysteminterface.h>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace Child {
 
@@ -19,7 +19,8 @@ QPoint inWindow(QWidget* element, QPoint at)
 
 void click(QWidget* element, QPoint at)
 {
-    QTest::mouseClick(element->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(element, at));
+    QTest::mouseClick(element->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      inWindow(element, at));
 }
 
 void activate(QWidget* window)
@@ -32,7 +33,8 @@ void activate(QWidget* window)
 
 void leaveAndComeBackTo(QWidget* window)
 {
-    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        nullptr);
     QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
         window->windowHandle(), Qt::ActiveWindowFocusReason);
     if (!QTest::qWaitForWindowActive(window)) {
@@ -51,7 +53,8 @@ void retype(QWidget* field, const QString& text)
 void doubleClick(QWidget* element)
 {
     // Press, release, press, release: the second press arrives as a double click.
-    QTest::mouseDClick(element->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(element, {}));
+    QTest::mouseDClick(element->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       inWindow(element, {}));
 }
 
 void type(QWidget* window, const QString& text)
@@ -60,8 +63,8 @@ void type(QWidget* window, const QString& text)
         if (character.unicode() < 0x80) {
             QTest::keyClick(window->windowHandle(), static_cast<char>(character.unicode()));
         } else {
-            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_unknown, QString(character),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_unknown,
+                                QString(character), Qt::NoModifier);
         }
     }
 }

@@ -24,7 +24,8 @@ void ErrorBoxWatcher::look()
     if (box == nullptr || !box->isVisible()) {
         return;
     }
-    m_seen.append({box->windowTitle(), box->text(), box->icon(), box->windowModality() == Qt::ApplicationModal});
+    m_seen.append({box->windowTitle(), box->text(), box->icon(),
+                   box->windowModality() == Qt::ApplicationModal});
     if (m_whileShown) {
         m_whileShown(*box);
     }

@@ -14,6 +14,7 @@ using Kind = ElementKind;
 
 constexpr FontDesign kFont{FontFace::MsSansSerif, 13, FontStyle::Bold, clYellow};
 
+// clang-format off
 constexpr std::array kElements{
     ElementDesign{.kind = Kind::Label, .name = "Note", .place = {10, 10, 40, 16}, .text = "Note"},
     ElementDesign{.kind = Kind::Label, .name = "Wide", .place = {10, 150, 20, 16}, .text = "x"},
@@ -32,6 +33,7 @@ constexpr std::array kElements{
     ElementDesign{.kind = Kind::PushButton, .name = "Throwing", .place = {140, 100, 75, 25}, .text = "Fail", .tabOrder = 4,
                   .onClick = handler<&Sandbox::Fail>},
 };
+// clang-format on
 
 const FormDesign kSandbox{
     .name = "Sandbox",
@@ -48,17 +50,11 @@ const FormDesign kSandbox{
 } // namespace
 
 Sandbox::Sandbox(Application& application)
-    : Form(application, kSandbox),
-      Note(element<Label>("Note")),
-      Wide(element<Label>("Wide")),
-      Far(element<Label>("Far")),
-      First(element<EntryField>("First")),
-      Second(element<EntryField>("Second")),
-      Hidden(element<EntryField>("Hidden")),
-      Speed(element<SpeedButton>("Speed")),
-      Push(element<PushButton>("Push")),
-      Throwing(element<PushButton>("Throwing")),
-      Cropped(element<PictureBox>("Cropped")),
+    : Form(application, kSandbox), Note(element<Label>("Note")), Wide(element<Label>("Wide")),
+      Far(element<Label>("Far")), First(element<EntryField>("First")),
+      Second(element<EntryField>("Second")), Hidden(element<EntryField>("Hidden")),
+      Speed(element<SpeedButton>("Speed")), Push(element<PushButton>("Push")),
+      Throwing(element<PushButton>("Throwing")), Cropped(element<PictureBox>("Cropped")),
       Framed(element<PictureBox>("Framed"))
 {
 }

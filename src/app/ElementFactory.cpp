@@ -1,5 +1,7 @@
 #include "app/ElementFactory.h"
 
+#include "app/DesignText.h"
+
 #include "app/EntryField.h"
 #include "app/Form.h"
 #include "app/Label.h"
@@ -11,11 +13,6 @@
 #include <QPixmap>
 
 namespace {
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QRect rectangle(const Placement& place)
 {
@@ -46,7 +43,7 @@ QWidget* createLabel(const ElementDesign& design, const Look& look)
     auto* label = new Label;
     label->setFont(look.font);
     setColours(*label, {{QPalette::Window, look.background}, {QPalette::WindowText, look.ink}});
-    label->setText(text(design.text));
+    label->setText(designText(design.text));
     label->move(design.place.left, design.place.top);
     return label;
 }
@@ -58,7 +55,7 @@ QWidget* createEntryField(const ElementDesign& design, const Look& look)
     field->setFont(look.font);
     field->setColour(look.background);
     field->setTextColour(look.ink);
-    field->setText(text(design.text));
+    field->setText(designText(design.text));
     field->setGeometry(rectangle(design.place));
     field->fitHeightToFont();
     return field;
@@ -69,7 +66,7 @@ QWidget* createSpeedButton(const ElementDesign& design, const Look& look)
     auto* button = new SpeedButton;
     button->setFont(look.font);
     setColours(*button, {{QPalette::ButtonText, look.ink}});
-    button->setText(text(design.text));
+    button->setText(designText(design.text));
     button->setGeometry(rectangle(design.place));
     return button;
 }
@@ -78,7 +75,7 @@ QWidget* createPushButton(const ElementDesign& design, const Look& look)
 {
     auto* button = new PushButton;
     button->setFont(look.font);
-    button->setText(text(design.text));
+    button->setText(designText(design.text));
     button->setGeometry(rectangle(design.place));
     return button;
 }
@@ -87,7 +84,7 @@ QWidget* createPictureBox(const ElementDesign& design, const Look& look)
 {
     auto* box = new PictureBox;
     setColours(*box, {{QPalette::Window, look.background}});
-    box->setPicture(QPixmap(text(design.picture)));
+    box->setPicture(QPixmap(designText(design.picture)));
     box->setGeometry(rectangle(design.place));
     return box;
 }
@@ -118,7 +115,7 @@ QWidget* ElementFactory::create(Form& form, const FormDesign& window, const Elem
                     Theme::colour(font.colour)};
 
     QWidget* element = createKind(design, look);
-    element->setObjectName(text(design.name));
+    element->setObjectName(designText(design.name));
     element->setParent(form.surface());
     element->setVisible(design.visible);
 

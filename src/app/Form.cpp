@@ -1,5 +1,7 @@
 #include "app/Form.h"
 
+#include "app/DesignText.h"
+
 #include "app/Application.h"
 #include "app/ClientArea.h"
 #include "app/ElementFactory.h"
@@ -17,11 +19,6 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // Painted elements first, in design order; entry fields and push buttons
 // always lie above them, as the desktop's own controls do.
 bool isWindowedControl(ElementKind kind)
@@ -37,8 +34,8 @@ constexpr std::string_view kUnknownFailure = "Unknown failure";
 Form::Form(Application& application, const FormDesign& design)
     : m_application(application), m_design(design)
 {
-    setObjectName(text(design.name));
-    setWindowTitle(text(design.caption));
+    setObjectName(designText(design.name));
+    setWindowTitle(designText(design.caption));
     setFont(Theme::font(design.font));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Theme::colour(design.background));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Design.h"
+#include "app/DesignText.h"
 
 #include <QWidget>
 
@@ -24,8 +25,7 @@ public:
     // The element the design names; a design without it is a programming error.
     template <class Element> Element* element(std::string_view name) const
     {
-        auto* found = findChild<Element*>(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        auto* found = findChild<Element*>(designText(name));
         if (found == nullptr) {
             missingElement(name);
         }

@@ -1,5 +1,7 @@
 #include "exercise/TFormcen.h"
 
+#include "app/DesignText.h"
+
 #include "app/EntryField.h"
 #include "app/IntegerText.h"
 #include "app/Label.h"
@@ -38,14 +40,9 @@ constexpr std::array kOperations{kAddition, kSubtraction, kMultiplication, kDivi
 
 constexpr std::string_view kClearedEntry = "0";
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 bool isSign(const QString& sign, const Operation& operation)
 {
-    return sign == text(operation.sign);
+    return sign == designText(operation.sign);
 }
 
 std::int32_t operand(const EntryField& field)
@@ -84,7 +81,7 @@ void TFormcen::Pulisci()
         field->hide();
     }
     for (EntryField* field : {Edit1, Edit2, Edit3}) {
-        field->setText(text(kClearedEntry));
+        field->setText(designText(kClearedEntry));
     }
     for (SpeedButton* button : {SpeedButton7, SpeedButton6, SpeedButton5}) {
         button->hide();
@@ -114,10 +111,10 @@ void TFormcen::SpeedButton4Click()
 void TFormcen::chooseOperation(const Operation& operation)
 {
     Pulisci();
-    m_state.OperationSign = text(operation.sign);
-    Label5->setText(text(operation.question));
+    m_state.OperationSign = designText(operation.sign);
+    Label5->setText(designText(operation.question));
     Label5->show();
-    Label6->setText(text(operation.firstPrompt));
+    Label6->setText(designText(operation.firstPrompt));
     Label6->show();
     Edit1->show();
     SpeedButton5->show();
@@ -131,7 +128,7 @@ void TFormcen::SpeedButton5Click()
     Label7->show();
     for (const Operation& operation : kOperations) {
         if (isSign(m_state.OperationSign, operation)) {
-            Label8->setText(text(operation.secondPrompt));
+            Label8->setText(designText(operation.secondPrompt));
         }
     }
     Label8->show();

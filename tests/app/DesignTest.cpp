@@ -3,6 +3,8 @@
 
 #include "Program.h"
 
+#include "app/DesignText.h"
+
 #include "app/EntryField.h"
 #include "app/Label.h"
 #include "app/PictureBox.h"
@@ -35,11 +37,6 @@ bool isKind(const QWidget& element, ElementKind kind)
         return qobject_cast<const PictureBox*>(&element) != nullptr;
     }
     return false;
-}
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QString shownText(const QWidget& element)
@@ -86,7 +83,7 @@ void DesignTest::everyRowBecomesItsElement()
     const Form& form = window == &FormcenDesign ? static_cast<const Form&>(program.Formcen)
                                                 : static_cast<const Form&>(program.Formcan);
 
-    const QWidget* element = form.findChild<QWidget*>(text(row->name));
+    const QWidget* element = form.findChild<QWidget*>(designText(row->name));
     QVERIFY(element != nullptr);
     QVERIFY(isKind(*element, row->kind));
     QCOMPARE(element->pos(), QPoint(row->place.left, row->place.top));
@@ -102,7 +99,7 @@ void DesignTest::everyRowBecomesItsElement()
 
     switch (row->kind) {
     case ElementKind::Label:
-        QCOMPARE(shownText(*element), text(row->text));
+        QCOMPARE(shownText(*element), designText(row->text));
         QCOMPARE(element->palette().color(QPalette::WindowText), Theme::colour(font.colour));
         break;
     case ElementKind::EntryField:
@@ -112,7 +109,7 @@ void DesignTest::everyRowBecomesItsElement()
         break;
     case ElementKind::SpeedButton:
     case ElementKind::PushButton:
-        QCOMPARE(shownText(*element), text(row->text));
+        QCOMPARE(shownText(*element), designText(row->text));
         QCOMPARE(element->size(), QSize(row->place.width, row->place.height));
         break;
     case ElementKind::PictureBox:

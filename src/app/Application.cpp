@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kClassicStyle = "Windows";
 constexpr const char* kIcon = ":/icons/calcolo-mentale-32.png";
+// The installed desktop entry's id (packaging/), which desktops match windows by.
+constexpr const char* kDesktopFileName = "org.example.CalcoloMentale";
 
 } // namespace
 
@@ -28,6 +30,7 @@ Application::Application()
     }
     QApplication::setPalette(Theme::desktopPalette());
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIcon)));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     // The program ends with its main window, not with its last visible one.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -27,6 +27,10 @@ BUILD_PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
 )
 
+# What building the Debian package needs beyond that: dpkg-shlibdeps, which
+# finds the package's dependencies from the libraries the program links.
+PACKAGE_PACKAGES=(dpkg-dev)
+
 project_root() {
     cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd
 }

@@ -22,10 +22,12 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display it picks itself, so tests can run side by side.
+# Starts Xvfb on a display it picks itself, so tests can run side by side;
+# any further arguments go to Xvfb.
 start_x() {
     local geometry=${1:-1024x768x24}
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+    shift || true
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp "$@" 3>"$workdir/display" 2>"$workdir/xvfb.log" &
     pids+=($!)
     local waited=0
     until [[ -s "$workdir/display" ]]; do
@@ -52,13 +54,99 @@ wait_for_window() {
     echo "$id"
 }
 
-# Clicks at a point of a window's client area.
+# Clicks at a point of a window's client area. The server delivers the move,
+# the click and any keys typed next in this order, so nothing waits between.
 click_at() {
     local window=$1 x=$2 y=$3
-    xdotool mousemove --window "$window" "$x" "$y"
-    sleep 0.1
-    xdotool click 1
-    sleep 0.2
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+# Runs a command until it succeeds, for at most SECONDS; false if it never did.
+wait_until() {
+    local seconds=$1
+    shift
+    local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
+    until "$@"; do
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Starts openbox with its stock configuration (Alt+F4 closes, new windows
+# take the focus) and waits until it manages the screen. Its own files go
+# to the test's folder, not to the home of whoever runs the test.
+start_window_manager() {
+    mkdir -p "$workdir/wm-home"
+    HOME="$workdir/wm-home" XDG_CONFIG_HOME="$workdir/wm-home/config" \
+        XDG_CACHE_HOME="$workdir/wm-home/cache" XDG_DATA_HOME="$workdir/wm-home/data" \
+        openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_until 20 window_manager_running || fail "openbox did not start: $(cat "$workdir/openbox.log")"
+}
+
+# "x y w h" of a window on the screen (its inside, without any frame).
+geometry_of() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $4 }
+        /Absolute upper-left Y:/ { y = $4 }
+        /  Width:/ { w = $2 }
+        /  Height:/ { h = $2 }
+        END { print x, y, w, h }'
+}
+
+# The window manager's frame around a window: its ancestor just below the root.
+frame_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }') &&
+        [[ -n "$parent" && "$parent" != "$root" ]]; do
+        window=$parent
+    done
+    echo "$window"
+}
+
+frame_geometry_is() {
+    [[ "$(geometry_of "$(frame_of "$1")")" == "$2" ]]
+}
+
+is_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+is_unmapped() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsUnMapped'
+}
+
+is_active() {
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
+}
+
+# Grabs the whole screen into FILE once the rectangle X Y W H has looked the
+# same in two grabs running and the optional CHECK (a command that is given
+# the grab's path last) passes: the program has painted what the test waits
+# for, however loaded the machine is. Needs $screen_shot, the grabbing tool.
+shoot() {
+    local file=$1
+    local region=("${@:2:4}")
+    shift 5
+    local current="$workdir/shot.png" crop="$workdir/shot-crop.png" previous="$workdir/shot-previous.png"
+    local deadline=$((${EPOCHREALTIME/./} + 20 * 1000000))
+    rm -f "$previous"
+    while :; do
+        timeout 20 "$screen_shot" grab "$current" || fail "cannot grab the screen"
+        "$screen_shot" crop "$current" "$crop" "${region[@]}"
+        if [[ -f "$previous" ]] && cmp -s "$crop" "$previous" && { (($# == 0)) || "$@" "$current"; }; then
+            cp "$current" "$file"
+            return 0
+        fi
+        mv "$crop" "$previous"
+        ((${EPOCHREALTIME/./} < deadline)) || return 1
+        sleep 0.1
+    done
 }
 
 # Waits for the program to end; prints its exit status.

@@ -20,11 +20,12 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# What building and starting the program needs.
+# What building and starting the program needs; qt6-translations-l10n holds
+# Qt's own words in Italian, which the program loads at start.
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-liberation2 fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 
 # What building the Debian package needs beyond that: dpkg-shlibdeps, which

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QStyleFactory>
 
@@ -18,6 +19,8 @@ constexpr const char* kClassicStyle = "Windows";
 constexpr const char* kIcon = ":/icons/calcolo-mentale-32.png";
 // The installed desktop entry's id (packaging/), which desktops match windows by.
 constexpr const char* kDesktopFileName = "org.example.CalcoloMentale";
+// Qt's own catalogue of its words in Italian, from the system's Qt.
+constexpr const char* kToolkitTexts = "qtbase_it";
 
 } // namespace
 
@@ -31,6 +34,14 @@ Application::Application()
     QApplication::setPalette(Theme::desktopPalette());
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIcon)));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+    // The few words Qt itself puts on the screen (an entry field's context
+    // menu, a scroll bar's menu, the error box's button) are Italian like
+    // every other text, whatever the locale: the drill is Italian, not the
+    // machine. Without the catalogue they stay in Qt's English.
+    if (m_toolkitTexts.load(QString::fromLatin1(kToolkitTexts),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&m_toolkitTexts);
+    }
     // The program ends with its main window, not with its last visible one.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTranslator>
 
 #include <string_view>
 #include <vector>
@@ -47,6 +48,7 @@ public:
 
 private:
     QString m_title;
+    QTranslator m_toolkitTexts;
     std::vector<Form*> m_forms;
     ActivationTracker m_activation;
 };

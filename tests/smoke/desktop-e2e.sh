@@ -4,7 +4,8 @@
 # road of an exercise, the focus after the result window hides, the error
 # box, the window manager's close, and the end. A screenshot of each step
 # goes to OUTDIR next to the log; drill.png there is the picture of the
-# drill that the desktop's software centres show.
+# drill that the desktop's software centres show: copy it over
+# packaging/screenshots/drill.png when the windows' looks change.
 # Usage: desktop-e2e.sh PROGRAM SCREEN-SHOT-TOOL OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"

@@ -4,7 +4,11 @@
 // than the grab itself) and Qt's image classes write and read the PNG, so no
 // image package is needed besides what builds the program.
 //
-//   screen-shot grab OUT.png
+//   screen-shot settle OUT.png X Y W H SECONDS
+//       grabs the screen every few milliseconds until the region looks the
+//       same in two grabs running, then writes the last; fails if that does
+//       not happen within SECONDS. Grabs close together let a blinking
+//       caret, or a window still painting, come to rest between them.
 //   screen-shot crop IN.png OUT.png X Y W H
 //   screen-shot extent IN.png X Y W H RRGGBB
 //       prints "x y w h", the smallest rectangle (relative to X, Y) holding
@@ -23,8 +27,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -32,10 +39,11 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 constexpr int kRectangleFields = 4;
+constexpr std::chrono::milliseconds kGrabInterval{20};
 
 int usage()
 {
-    std::fputs("usage: screen-shot grab OUT.png\n"
+    std::fputs("usage: screen-shot settle OUT.png X Y W H SECONDS\n"
                "       screen-shot crop IN.png OUT.png X Y W H\n"
                "       screen-shot extent IN.png X Y W H RRGGBB\n"
                "       screen-shot cutout IN.png OUT.png X Y W H [X Y W H ...]\n",
@@ -78,33 +86,57 @@ int save(const QImage& image, const QString& path)
     return 0;
 }
 
-int grab(const QString& out)
+struct DisplayCloser
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fputs("screen-shot: cannot open the display\n", stderr);
-        return kFailure;
-    }
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
+
+std::optional<QImage> grab(Display* display)
+{
     const Window root = DefaultRootWindow(display);
     XWindowAttributes attributes{};
     XGetWindowAttributes(display, root, &attributes);
     XImage* grabbed = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
                                 static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    int status = kFailure;
+    if (grabbed == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<QImage> image;
     // The test servers run at depth 24: one 32-bit word a pixel, as Qt's RGB32.
-    if (grabbed != nullptr && grabbed->bits_per_pixel == 32 && grabbed->depth == 24 &&
-        grabbed->byte_order == LSBFirst) {
-        const QImage image(reinterpret_cast<const uchar*>(grabbed->data), grabbed->width,
-                           grabbed->height, grabbed->bytes_per_line, QImage::Format_RGB32);
-        status = save(image, out);
+    if (grabbed->bits_per_pixel == 32 && grabbed->depth == 24 && grabbed->byte_order == LSBFirst) {
+        image = QImage(reinterpret_cast<const uchar*>(grabbed->data), grabbed->width,
+                       grabbed->height, grabbed->bytes_per_line, QImage::Format_RGB32)
+                    .copy();
     } else {
         std::fputs("screen-shot: the screen is not a 24-bit one\n", stderr);
     }
-    if (grabbed != nullptr) {
-        XDestroyImage(grabbed);
+    XDestroyImage(grabbed);
+    return image;
+}
+
+int settle(const QString& out, const QRect& region, int seconds)
+{
+    const DisplayConnection display(XOpenDisplay(nullptr));
+    if (display == nullptr) {
+        std::fputs("screen-shot: cannot open the display\n", stderr);
+        return kFailure;
     }
-    XCloseDisplay(display);
-    return status;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    QImage previous;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::optional<QImage> current = grab(display.get());
+        if (!current) {
+            return kFailure;
+        }
+        if (!previous.isNull() && current->copy(region) == previous.copy(region)) {
+            return save(*current, out);
+        }
+        previous = *current;
+        std::this_thread::sleep_for(kGrabInterval);
+    }
+    std::fputs("screen-shot: the region did not settle\n", stderr);
+    return kFailure;
 }
 
 int crop(const QString& in, const QString& out, const QRect& region)
@@ -165,8 +197,11 @@ int main(int argc, char* argv[])
     }
     const QString command = args.value(0);
 
-    if (command == QLatin1String("grab") && args.size() == 2) {
-        return grab(args[1]);
+    if (command == QLatin1String("settle") && args.size() == 7) {
+        const std::optional<QRect> region = rectangle(args.mid(2, kRectangleFields));
+        bool ok = false;
+        const int seconds = args[6].toInt(&ok);
+        return region && ok ? settle(args[1], *region, seconds) : usage();
     }
     if (command == QLatin1String("crop") && args.size() == 7) {
         const std::optional<QRect> region = rectangle(args.mid(3));

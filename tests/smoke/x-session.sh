@@ -125,27 +125,18 @@ is_active() {
     [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
 }
 
-# Grabs the whole screen into FILE once the rectangle X Y W H has looked the
-# same in two grabs running and the optional CHECK (a command that is given
-# the grab's path last) passes: the program has painted what the test waits
-# for, however loaded the machine is. Needs $screen_shot, the grabbing tool.
+# Grabs the whole screen into FILE once the rectangle X Y W H has come to
+# rest and the optional CHECK (a command that is given the grab's path last)
+# passes: the program has painted what the test waits for, however loaded
+# the machine is. Needs $screen_shot, the grabbing tool.
 shoot() {
     local file=$1
     local region=("${@:2:4}")
     shift 5
-    local current="$workdir/shot.png" crop="$workdir/shot-crop.png" previous="$workdir/shot-previous.png"
     local deadline=$((${EPOCHREALTIME/./} + 20 * 1000000))
-    rm -f "$previous"
-    while :; do
-        timeout 20 "$screen_shot" grab "$current" || fail "cannot grab the screen"
-        "$screen_shot" crop "$current" "$crop" "${region[@]}"
-        if [[ -f "$previous" ]] && cmp -s "$crop" "$previous" && { (($# == 0)) || "$@" "$current"; }; then
-            cp "$current" "$file"
-            return 0
-        fi
-        mv "$crop" "$previous"
+    until "$screen_shot" settle "$file" "${region[@]}" 20 && { (($# == 0)) || "$@" "$file"; }; do
         ((${EPOCHREALTIME/./} < deadline)) || return 1
-        sleep 0.1
+        sleep 0.05
     done
 }
 

@@ -27,7 +27,7 @@ screen_width=1367
 screen_height=769
 
 step() {
-    echo "-- $*"
+    echo "-- $(date +%T.%3N) $*"
 }
 
 answer_wider_than() {
@@ -125,6 +125,6 @@ shoot "$outdir/10-closed-by-window-manager.png" "${main_frame[@]}" || fail "the 
 
 step "ESCI ends the program with status 0"
 click_at "$main" "${quit[@]}"
-status=$(wait_for_exit)
-[[ "$status" == 0 ]] || fail "the program ended with status $status: $(cat "$workdir/program.log")"
+wait_for_exit
+[[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
 echo "PASS: screenshots in $outdir"

@@ -130,10 +130,9 @@ run_under() {
     fi
     hide_result_window_with_enter
     click_at "$main" "${quit[@]}"
-    local status
-    status=$(wait_for_exit)
+    wait_for_exit
     cp "$workdir/program.log" "$outdir/program-$name.log"
-    [[ "$status" == 0 ]] || fail "the program ended with status $status: $(cat "$workdir/program.log")"
+    [[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
 
     # When the session names no runtime folder (a desktop session always
     # does), Qt makes itself one in the temporary folder at start.

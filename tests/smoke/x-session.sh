@@ -50,7 +50,7 @@ start_program() {
 wait_for_window() {
     local title=$1 id
     id=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1) ||
-        fail "no window \"$title\" mapped"
+        fail "no window \"$title\" mapped; the program says: $(cat "$workdir/program.log" 2>/dev/null)"
     echo "$id"
 }
 
@@ -140,18 +140,16 @@ shoot() {
     done
 }
 
-# Waits for the program to end; prints its exit status.
+# Waits (at most 20 s) for the program to end; its exit status is then in
+# $program_status ("timeout" if it did not end). Called in the shell that
+# started the program, never in a $(...): only that shell can wait for it.
 wait_for_exit() {
-    local waited=0
-    while kill -0 "$program_pid" 2>/dev/null; do
-        sleep 0.1
-        waited=$((waited + 1))
-        if ((waited > 100)); then
-            echo "timeout"
-            return
-        fi
-    done
-    local status=0
-    wait "$program_pid" || status=$?
-    echo "$status"
+    program_status=timeout
+    wait_until 20 program_ended || return 0
+    program_status=0
+    wait "$program_pid" || program_status=$?
+}
+
+program_ended() {
+    ! kill -0 "$program_pid" 2>/dev/null
 }

@@ -24,6 +24,6 @@ result=$(wait_for_window "Risultato")
 echo "result window mapped: $result"
 
 click_at "$main" 493 324  # "ESCI"
-status=$(wait_for_exit)
-[[ "$status" == 0 ]] || fail "the program ended with status $status: $(cat "$workdir/program.log")"
+wait_for_exit
+[[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
 echo "PASS: the program ended with status 0"

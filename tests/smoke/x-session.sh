@@ -46,10 +46,11 @@ start_program() {
     pids+=("$program_pid")
 }
 
-# Waits for a visible window with exactly this title; prints its id.
+# Waits for a visible window with exactly this title; prints its id. The
+# first window of a freshly built program on a busy machine can take long.
 wait_for_window() {
     local title=$1 id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1) ||
+    id=$(timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n1) ||
         fail "no window \"$title\" mapped; the program says: $(cat "$workdir/program.log" 2>/dev/null)"
     echo "$id"
 }

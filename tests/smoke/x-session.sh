@@ -86,7 +86,8 @@ start_window_manager() {
         XDG_CACHE_HOME="$workdir/wm-home/cache" XDG_DATA_HOME="$workdir/wm-home/data" \
         openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
     pids+=($!)
-    wait_until 20 window_manager_running || fail "openbox did not start: $(cat "$workdir/openbox.log")"
+    wait_until 20 window_manager_running ||
+        fail "openbox did not start on $DISPLAY: $(cat "$workdir/openbox.log"); Xvfb says: $(cat "$workdir/xvfb.log")"
 }
 
 # "x y w h" of a window on the screen (its inside, without any frame).

@@ -17,7 +17,7 @@ mkdir -p "$outdir"
 rm -f "$outdir"/*.png "$outdir"/trace-* "$outdir"/program-*.log
 log="$outdir/school-machine.log"
 exec 3>&1 >"$log" 2>&1
-trap 'cleanup; cat "$log" >&3' EXIT
+trap 'chmod -R u+w "$workdir" 2>/dev/null; cleanup; cat "$log" >&3' EXIT
 
 screen_width=1367
 screen_height=769

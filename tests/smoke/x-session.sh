@@ -136,7 +136,7 @@ shoot() {
     local region=("${@:2:4}")
     shift 5
     local deadline=$((${EPOCHREALTIME/./} + 20 * 1000000))
-    until "$screen_shot" settle "$file" "${region[@]}" 20 && { (($# == 0)) || "$@" "$file"; }; do
+    until timeout 60 "$screen_shot" settle "$file" "${region[@]}" 20 && { (($# == 0)) || "$@" "$file"; }; do
         ((${EPOCHREALTIME/./} < deadline)) || return 1
         sleep 0.05
     done

@@ -11,7 +11,7 @@ echo "Depends: $depends"
 names=$(sed 's/[,|]/\n/g' <<<"$depends" | sed 's/^ *//; s/[ :(].*//')
 status=0
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
-    qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+    qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
     if ! grep -qxF "$needed" <<<"$names"; then
         echo "FAIL: the package does not depend on $needed" >&2
         status=1

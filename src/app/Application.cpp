@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/AccessibleFactory.h"
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
 #include "app/Form.h"
@@ -42,6 +43,7 @@ Application::Application()
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&m_toolkitTexts);
     }
+    AccessibleFactory::install();
     // The program ends with its main window, not with its last visible one.
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -110,6 +110,9 @@ struct ElementDesign
     std::optional<FontDesign> font{};   // none: the window's font
     std::optional<Colour> background{}; // none: the window's colour
     std::string_view picture{};         // resource path, picture boxes only
+    // What a screen reader calls an element whose text does not say what
+    // it is: an entry field by what it is for, a picture by what it shows.
+    std::string_view accessibleName{};
     bool visible = true;
     int tabOrder = -1; // focusable kinds only; -1: not in the order
     Handler onClick = nullptr;

@@ -116,6 +116,9 @@ QWidget* ElementFactory::create(Form& form, const FormDesign& window, const Elem
 
     QWidget* element = createKind(design, look);
     element->setObjectName(designText(design.name));
+    if (!design.accessibleName.empty()) {
+        element->setAccessibleName(designText(design.accessibleName));
+    }
     element->setParent(form.surface());
     element->setVisible(design.visible);
 

@@ -1,5 +1,8 @@
 #include "app/Label.h"
 
+#include "app/Mnemonic.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -24,9 +27,11 @@ void Label::setText(const QString& text)
     if (text == m_text) {
         return;
     }
+    const QString before = m_text;
     m_text = text;
     fitToText();
     update();
+    announceTextChange(before);
 }
 
 QSize Label::sizeHint() const
@@ -48,6 +53,19 @@ void Label::changeEvent(QEvent* event)
         fitToText();
     }
     QWidget::changeEvent(event);
+}
+
+// A screen reader hears a new text as soon as the child could see it (a
+// verdict, an answer), told both as a new name and as changed text.
+void Label::announceTextChange(const QString& before)
+{
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    QAccessibleTextUpdateEvent changed(this, 0, Mnemonic::withoutMarks(before),
+                                       Mnemonic::withoutMarks(m_text));
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Label::fitToText()

@@ -25,6 +25,7 @@ protected:
 
 private:
     void fitToText();
+    void announceTextChange(const QString& before);
 
     QString m_text;
 };

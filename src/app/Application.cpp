@@ -2,6 +2,7 @@
 
 #include "app/AccessibleFactory.h"
 #include "app/ApplicationTitle.h"
+#include "app/ClassicStyle.h"
 #include "app/ErrorBox.h"
 #include "app/Form.h"
 #include "app/Theme.h"
@@ -30,7 +31,7 @@ Application::Application()
       m_activation(*this)
 {
     if (QStyle* classic = QStyleFactory::create(QString::fromLatin1(kClassicStyle))) {
-        QApplication::setStyle(classic);
+        QApplication::setStyle(new ClassicStyle(classic));
     }
     QApplication::setPalette(Theme::desktopPalette());
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIcon)));

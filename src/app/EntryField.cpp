@@ -1,10 +1,10 @@
 #include "app/EntryField.h"
 
+#include "app/Bevel.h"
 #include "app/Theme.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <limits>
 
@@ -69,7 +69,7 @@ void EntryField::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+    Bevel::sunkenPanel(painter, rect(), palette());
 }
 
 void EntryField::changeEvent(QEvent* event)

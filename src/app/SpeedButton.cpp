@@ -1,7 +1,8 @@
 #include "app/SpeedButton.h"
 
+#include "app/Bevel.h"
+
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -26,7 +27,7 @@ void SpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QBrush face = palette().brush(QPalette::Button);
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &face);
+    Bevel::button(painter, rect(), palette(), isDown(), face);
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect caption = isDown() ? rect().translated(kPressedCaptionShift) : rect();
     painter.drawText(caption, kCaptionFlags, text());

@@ -1,0 +1,547 @@
+// Both windows as a screen reader or a switch device meets them, through
+// Qt's accessibility interface: every element with its role and Italian
+// name, the verdict announced when it changes, and the speed buttons
+// pressed without mouse or keyboard.
+
+#include "Child.h"
+#include "Program.h"
+
+#include "app/EntryField.h"
+#include "app/Label.h"
+#include "app/PushButton.h"
+#include "app/SpeedButton.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+// One element as assistive technology should present it, after the road of
+// 5 + 7 = 12 through "VAI".
+struct Presented
+{
+    const char* window;
+    const char* element; // the window's own name: the window itself
+    QAccessible::Role role;
+    const char* name;
+    bool shown;
+    bool focusable;
+};
+
+// clang-format off
+constexpr std::array kAfterTheRoad{
+    Presented{"Formcen", "Formcen", QAccessible::Window, "Calcolo mentale", true, false},
+    Presented{"Formcen", "Label7", QAccessible::StaticText, "+", true, false},
+    Presented{"Formcen", "Label11", QAccessible::StaticText, "_______", true, false},
+    Presented{"Formcen", "SpeedButton1", QAccessible::Button, "+", true, false},
+    Presented{"Formcen", "SpeedButton2", QAccessible::Button, "-", true, false},
+    Presented{"Formcen", "SpeedButton3", QAccessible::Button, "x", true, false},
+    Presented{"Formcen", "SpeedButton4", QAccessible::Button, ":", true, false},
+    Presented{"Formcen", "Label1", QAccessible::StaticText, "Addizione", true, false},
+    Presented{"Formcen", "Label2", QAccessible::StaticText, "Sottrazione", true, false},
+    Presented{"Formcen", "Label3", QAccessible::StaticText, "Moltiplicazione", true, false},
+    Presented{"Formcen", "Label4", QAccessible::StaticText, "Divisione", true, false},
+    Presented{"Formcen", "Image1", QAccessible::Graphic, "disegno di un paesaggio di campagna", true, false},
+    Presented{"Formcen", "Labdi", QAccessible::StaticText, "Calcolo a mente per la scuola primaria", true, false},
+    Presented{"Formcen", "Label5", QAccessible::StaticText, "sai dirmi il risultato della seguente addizione?", true, false},
+    Presented{"Formcen", "Label6", QAccessible::StaticText, "inserire il primo addendo:", true, false},
+    Presented{"Formcen", "Label8", QAccessible::StaticText, "inserire il secondo addendo", true, false},
+    Presented{"Formcen", "Label9", QAccessible::StaticText, "=", true, false},
+    Presented{"Formcen", "SpeedButton5", QAccessible::Button, "OK", false, false},
+    Presented{"Formcen", "SpeedButton6", QAccessible::Button, "OK", false, false},
+    Presented{"Formcen", "SpeedButton7", QAccessible::Button, "VAI", true, false},
+    Presented{"Formcen", "Label10", QAccessible::StaticText, "qual è il risultato?", true, false},
+    Presented{"Formcen", "Image2", QAccessible::Graphic, "disegno di una bambina sorridente", true, false},
+    Presented{"Formcen", "Edit1", QAccessible::EditableText, "primo operando", true, true},
+    Presented{"Formcen", "Edit2", QAccessible::EditableText, "secondo operando", true, true},
+    Presented{"Formcen", "Edit3", QAccessible::EditableText, "risultato", true, true},
+    Presented{"Formcen", "Button1", QAccessible::Button, "ESCI", true, true},
+    Presented{"Formcen", "Button2", QAccessible::Button, "Cancella", true, true},
+    Presented{"Formcan", "Formcan", QAccessible::Window, "Risultato", true, false},
+    Presented{"Formcan", "Label1", QAccessible::StaticText, "BRAVISSIMO", true, false},
+    Presented{"Formcan", "Label2", QAccessible::StaticText, "12", true, false},
+    Presented{"Formcan", "Label3", QAccessible::StaticText, "è il risultato giusto !", true, false},
+    Presented{"Formcan", "Label4", QAccessible::StaticText, "Label4", false, false},
+    Presented{"Formcan", "Image1", QAccessible::Graphic, "disegno di una bambina sorridente", true, false},
+    Presented{"Formcan", "Button1", QAccessible::Button, "ESCI", true, true},
+};
+// clang-format on
+
+// What the accessibility layer told assistive technology, kept as plain data
+// since the events themselves live only while they are sent.
+struct Announcement
+{
+    QObject* object = nullptr;
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    QString removed;
+    QString inserted;
+};
+
+QList<Announcement> g_announcements;
+
+void record(QAccessibleEvent* event)
+{
+    Announcement announcement{event->object(), event->type(), {}, {}};
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        announcement.removed = update->textRemoved();
+        announcement.inserted = update->textInserted();
+    }
+    g_announcements.append(announcement);
+}
+
+QList<Announcement> announcementsFor(const QObject* object)
+{
+    QList<Announcement> found;
+    for (const Announcement& announcement : g_announcements) {
+        if (announcement.object == object) {
+            found.append(announcement);
+        }
+    }
+    return found;
+}
+
+bool has(const QList<Announcement>& announcements, QAccessible::Event type)
+{
+    return std::any_of(announcements.begin(), announcements.end(),
+                       [type](const Announcement& a) { return a.type == type; });
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// Every interface under the window, as a reader walks down from it; each
+// child must lead back up to the interface it was reached from.
+void walk(QAccessibleInterface* node, QHash<QString, QAccessibleInterface*>& found,
+          const QObject* surface)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        QVERIFY2(child != nullptr && child->isValid(), "every child index leads to an element");
+        QAccessibleInterface* parent = child->parent();
+        QVERIFY2(parent != nullptr && parent->object() == node->object(),
+                 "every element leads back to its parent");
+        if (child->object() != nullptr && child->object()->parent() == surface) {
+            found.insert(child->object()->objectName(), child);
+        }
+        walk(child, found, surface);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyElementHasItsRoleAndName_data();
+    void everyElementHasItsRoleAndName();
+    void theTreesHoldEveryElementOfBothWindows();
+    void labelsAreNamedAsTheyAreDrawn_data();
+    void labelsAreNamedAsTheyAreDrawn();
+
+    void theVerdictIsAnnounced_data();
+    void theVerdictIsAnnounced();
+
+    void aWholeExerciseByPressActionsAndTyping();
+    void aPressThatFailsShowsOneErrorBox();
+    void onlyAButtonTheMouseCouldClickIsPressed();
+
+private:
+    Form& window(const QString& name);
+    void exercise(const QString& operation, const QString& first, const QString& second,
+                  const QString& answer);
+    void press(SpeedButton* button);
+
+    std::unique_ptr<Program> m_program;
+};
+
+// Qt sends accessibility events only while assistive technology listens;
+// the test listens in its place, as a screen reader's bridge would.
+void AccessibilityTest::initTestCase()
+{
+    QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(bridge != nullptr);
+    QAccessible::installUpdateHandler(&record);
+    bridge->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void AccessibilityTest::init()
+{
+    m_program = std::make_unique<Program>();
+    g_announcements.clear();
+}
+
+void AccessibilityTest::cleanup()
+{
+    m_program.reset();
+}
+
+Form& AccessibilityTest::window(const QString& name)
+{
+    if (name == m_program->Formcan.objectName()) {
+        return m_program->Formcan;
+    }
+    return m_program->Formcen;
+}
+
+void AccessibilityTest::exercise(const QString& operation, const QString& first,
+                                 const QString& second, const QString& answer)
+{
+    TFormcen& window = m_program->Formcen;
+    if (!window.isActiveWindow()) {
+        Child::activate(&window);
+    }
+    Child::click(window.element<SpeedButton>(operation.toStdString()));
+    Child::type(&window, first);
+    Child::click(window.SpeedButton5);
+    Child::type(&window, second);
+    Child::click(window.SpeedButton6);
+    Child::type(&window, answer);
+    Child::click(window.SpeedButton7);
+}
+
+// As assistive technology does it: find the press action among the
+// button's actions and ask for it; the click follows from the event loop.
+void AccessibilityTest::press(SpeedButton* button)
+{
+    QAccessibleActionInterface* actions = accessible(button)->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicks.count(), 1);
+}
+
+void AccessibilityTest::everyElementHasItsRoleAndName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("focusable");
+
+    for (const Presented& row : kAfterTheRoad) {
+        QTest::addRow("%s %s", row.window, row.element)
+            << QString::fromLatin1(row.window) << QString::fromLatin1(row.element)
+            << static_cast<int>(row.role) << QString::fromUtf8(row.name) << row.shown
+            << row.focusable;
+    }
+}
+
+void AccessibilityTest::everyElementHasItsRoleAndName()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, element);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    QFETCH(bool, focusable);
+
+    exercise("SpeedButton1", "5", "7", "12");
+    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+
+    Form& form = this->window(window);
+    QAccessibleInterface* root = accessible(&form);
+    QAccessibleInterface* found = root;
+    if (element != window) {
+        QHash<QString, QAccessibleInterface*> elements;
+        walk(root, elements, form.surface());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        found = elements.value(element);
+        QVERIFY2(found != nullptr, "the element is reachable from its window");
+    }
+    QCOMPARE(static_cast<int>(found->role()), role);
+    QCOMPARE(found->text(QAccessible::Name), name);
+    QCOMPARE(!found->state().invisible, shown);
+    QCOMPARE(bool(found->state().focusable), focusable);
+}
+
+void AccessibilityTest::theTreesHoldEveryElementOfBothWindows()
+{
+    for (Form* form :
+         {static_cast<Form*>(&m_program->Formcen), static_cast<Form*>(&m_program->Formcan)}) {
+        QHash<QString, QAccessibleInterface*> elements;
+        walk(accessible(form), elements, form->surface());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QStringList walked = elements.keys();
+        walked.sort();
+
+        QStringList designed;
+        for (const ElementDesign& row : form->design().elements) {
+            designed << QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+        }
+        designed.sort();
+        QCOMPARE(walked, designed);
+
+        QStringList tabled;
+        for (const Presented& row : kAfterTheRoad) {
+            if (form->objectName() == QLatin1String(row.window) &&
+                form->objectName() != QLatin1String(row.element)) {
+                tabled << QString::fromLatin1(row.element);
+            }
+        }
+        tabled.sort();
+        QCOMPARE(tabled, designed);
+    }
+}
+
+void AccessibilityTest::labelsAreNamedAsTheyAreDrawn_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::addRow("plain") << "12"
+                           << "12";
+    QTest::addRow("a mark is not read") << "1&2"
+                                        << "12";
+    QTest::addRow("two marks are both dropped") << "&1&2"
+                                                << "12";
+    QTest::addRow("a doubled mark is one ampersand") << "1&&2"
+                                                     << "1&2";
+    QTest::addRow("a mark at the end is dropped") << "12&"
+                                                  << "12";
+    QTest::addRow("blanks are kept") << "  12"
+                                     << "  12";
+}
+
+// The result window shows the answer as typed, so the child can put marks
+// into a label; the reader says what the label draws.
+void AccessibilityTest::labelsAreNamedAsTheyAreDrawn()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, spoken);
+
+    exercise("SpeedButton1", "5", "7", answer);
+    QTRY_VERIFY(m_program->Formcan.Label2->isVisible());
+    QCOMPARE(m_program->Formcan.Label2->text(), answer);
+
+    QAccessibleInterface* label = accessible(m_program->Formcan.Label2);
+    QCOMPARE(label->text(QAccessible::Name), spoken);
+    QAccessibleTextInterface* text = label->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+}
+
+void AccessibilityTest::theVerdictIsAnnounced_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("earlierAnswer"); // judged first, if any
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("remainder"); // empty: no remainder line
+
+    QTest::addRow("right") << "SpeedButton1"
+                           << "5"
+                           << "7"
+                           << ""
+                           << "12"
+                           << "BRAVISSIMO"
+                           << "è il risultato giusto !"
+                           << "";
+    QTest::addRow("wrong") << "SpeedButton1"
+                           << "5"
+                           << "7"
+                           << ""
+                           << "13"
+                           << "ATTENZIONE"
+                           << "non è corretto!"
+                           << "";
+    QTest::addRow("right after wrong") << "SpeedButton1"
+                                       << "5"
+                                       << "7"
+                                       << "13"
+                                       << "12"
+                                       << "BRAVISSIMO"
+                                       << "è il risultato giusto !"
+                                       << "";
+    QTest::addRow("wrong after right") << "SpeedButton1"
+                                       << "5"
+                                       << "7"
+                                       << "12"
+                                       << "13"
+                                       << "ATTENZIONE"
+                                       << "non è corretto!"
+                                       << "";
+    QTest::addRow("division with remainder") << "SpeedButton4"
+                                             << "7"
+                                             << "2"
+                                             << ""
+                                             << "3"
+                                             << "BRAVISSIMO"
+                                             << "è il risultato giusto !"
+                                             << "ed il resto è: 1";
+}
+
+void AccessibilityTest::theVerdictIsAnnounced()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, earlierAnswer);
+    QFETCH(QString, answer);
+    QFETCH(QString, headline);
+    QFETCH(QString, sentence);
+    QFETCH(QString, remainder);
+
+    TFormcan& result = m_program->Formcan;
+    QString earlierHeadline;
+    if (earlierAnswer.isEmpty()) {
+        exercise(operation, first, second, answer);
+    } else {
+        exercise(operation, first, second, earlierAnswer);
+        QTRY_VERIFY(result.isActiveWindow());
+        earlierHeadline = result.Label1->text();
+        Child::press(&result, Qt::Key_Return);
+        QTRY_VERIFY(m_program->Formcen.isActiveWindow());
+        g_announcements.clear();
+        Child::retype(m_program->Formcen.Edit3, answer);
+        Child::click(m_program->Formcen.SpeedButton7);
+    }
+    QTRY_VERIFY(result.isActiveWindow());
+
+    const QList<std::pair<Label*, QString>> told{
+        {result.Label1, headline}, {result.Label3, sentence}, {result.Label4, remainder}};
+    for (const auto& [label, text] : told) {
+        const QList<Announcement> heard = announcementsFor(label);
+        if (text.isEmpty()) {
+            QVERIFY2(!has(heard, QAccessible::TextUpdated) && !label->isVisible(),
+                     "no remainder line is announced");
+            continue;
+        }
+        QCOMPARE(nameOf(label), text);
+        QVERIFY2(has(heard, QAccessible::NameChanged), qPrintable(text));
+        QVERIFY2(has(heard, QAccessible::ObjectShow), qPrintable(text));
+        const auto update = std::find_if(heard.begin(), heard.end(), [](const Announcement& a) {
+            return a.type == QAccessible::TextUpdated;
+        });
+        QVERIFY2(update != heard.end(), qPrintable(text));
+        QCOMPARE(update->inserted, text);
+    }
+    if (!earlierAnswer.isEmpty()) {
+        const QList<Announcement> heard = announcementsFor(result.Label1);
+        const auto update = std::find_if(heard.begin(), heard.end(), [](const Announcement& a) {
+            return a.type == QAccessible::TextUpdated;
+        });
+        QVERIFY(update != heard.end());
+        QCOMPARE(update->removed, earlierHeadline);
+    }
+}
+
+// Switch access: the operation, both confirmations and "VAI" are pressed
+// through the accessibility interface, the numbers typed.
+void AccessibilityTest::aWholeExerciseByPressActionsAndTyping()
+{
+    TFormcen& formcen = m_program->Formcen;
+    TFormcan& result = m_program->Formcan;
+
+    press(formcen.SpeedButton1);
+    QTRY_VERIFY(formcen.Edit1->hasFocus());
+    Child::type(&formcen, "5");
+    press(formcen.SpeedButton5);
+    QTRY_VERIFY(formcen.Edit2->hasFocus());
+    Child::type(&formcen, "7");
+    press(formcen.SpeedButton6);
+    QTRY_VERIFY(formcen.Edit3->hasFocus());
+    Child::type(&formcen, "12");
+    QCOMPARE(accessible(formcen.Edit3)->text(QAccessible::Value), QStringLiteral("12"));
+    press(formcen.SpeedButton7);
+
+    QTRY_VERIFY(result.isActiveWindow());
+    QCOMPARE(formcen.state().ExpectedResult, 12);
+    QCOMPARE(nameOf(result.Label1), QStringLiteral("BRAVISSIMO"));
+    QCOMPARE(nameOf(result.Label2), QStringLiteral("12"));
+    QCOMPARE(nameOf(result.Button1), QStringLiteral("ESCI"));
+    QVERIFY(m_program->boxes.seen().isEmpty());
+
+    // The result window's button is a push button: assistive technology
+    // presses it too, and it hides the window as a click does.
+    accessible(result.Button1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(result.isHidden());
+    QTRY_VERIFY(formcen.isActiveWindow());
+}
+
+// A press is a click: its failure stops at the window's guard, once.
+void AccessibilityTest::aPressThatFailsShowsOneErrorBox()
+{
+    TFormcen& formcen = m_program->Formcen;
+
+    press(formcen.SpeedButton4);
+    Child::type(&formcen, "5");
+    press(formcen.SpeedButton5);
+    Child::type(&formcen, "0");
+    press(formcen.SpeedButton6);
+    Child::type(&formcen, "1");
+    press(formcen.SpeedButton7);
+
+    QTRY_COMPARE(m_program->boxes.texts(), QStringList{"Division by zero."});
+    QVERIFY(m_program->Formcan.isHidden());
+    QVERIFY(formcen.isVisible());
+
+    press(formcen.SpeedButton1);
+    QCOMPARE(formcen.state().OperationSign, QStringLiteral("+"));
+    QCOMPARE(m_program->boxes.seen().size(), 1);
+}
+
+// Only what the mouse could click now: not a hidden button, and nothing
+// while the error box holds the program.
+void AccessibilityTest::onlyAButtonTheMouseCouldClickIsPressed()
+{
+    TFormcen& formcen = m_program->Formcen;
+    const QString press = QAccessibleActionInterface::pressAction();
+
+    QSignalSpy blockedClicks(formcen.SpeedButton1, &QAbstractButton::clicked);
+    m_program->boxes.whileShown([&](QMessageBox&) {
+        accessible(formcen.SpeedButton1)->actionInterface()->doAction(press);
+    });
+    exercise("SpeedButton4", "5", "0", "1");
+    QTRY_COMPARE(m_program->boxes.seen().size(), 1);
+
+    QVERIFY(formcen.SpeedButton5->isHidden());
+    QSignalSpy hiddenClicks(formcen.SpeedButton5, &QAbstractButton::clicked);
+    accessible(formcen.SpeedButton5)->actionInterface()->doAction(press);
+
+    // A press that was taken clicks a tenth of a second later; give it more.
+    QTest::qWait(300);
+    QCOMPARE(blockedClicks.count(), 0);
+    QCOMPARE(hiddenClicks.count(), 0);
+    QCOMPARE(formcen.state().OperationSign, QStringLiteral(":"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -3,7 +3,11 @@
 #include "app/EntryField.h"
 #include "app/Form.h"
 
+#include <QBackingStore>
 #include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformbackingstore.h>
+#include <qpa/qplatformwindow.h>
 
 namespace Inspect {
 
@@ -22,6 +26,18 @@ QStringList visibleElements(const Form& form)
 QColor background(const EntryField& field)
 {
     return field.palette().color(QPalette::Base);
+}
+
+QImage screenImage(QWidget& window)
+{
+    window.repaint();
+    return window.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect outerDevicePixels(const QWidget& window)
+{
+    const QPlatformWindow* native = window.windowHandle()->handle();
+    return native->geometry().marginsAdded(native->frameMargins());
 }
 
 } // namespace Inspect

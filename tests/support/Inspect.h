@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 
 class EntryField;
 class Form;
+class QWidget;
 
 // Reading a window the way a child sees it.
 namespace Inspect {
@@ -13,5 +16,12 @@ namespace Inspect {
 QStringList visibleElements(const Form& form);
 
 QColor background(const EntryField& field);
+
+// What the screen shows of a window's client area, in device pixels: the
+// window's backing store, repainted first.
+QImage screenImage(QWidget& window);
+
+// The window's outer rectangle, frame included, in the screen's device pixels.
+QRect outerDevicePixels(const QWidget& window);
 
 } // namespace Inspect

@@ -18,6 +18,10 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -163,6 +167,13 @@ int Monkey::run()
         programEnded(status);
         m_program.reset();
     }
+#if defined(__SANITIZE_ADDRESS__)
+    // Every program has been destroyed by now: what they left behind counts among the
+    // failures, so the last line tells the whole story. The sanitizer looks again at exit.
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        fail(QStringLiteral("LeakSanitizer found leaks (the report is above)"));
+    }
+#endif
     QStringList counts;
     for (const auto& [what, count] : m_counts) {
         counts << QStringLiteral("%1=%2").arg(what).arg(count);

@@ -27,6 +27,19 @@ extern "C" const char* __ubsan_default_options()
     return "halt_on_error=1:print_stacktrace=1";
 }
 
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+// Fontconfig keeps its caches behind pointers that the leak checker cannot follow while the
+// program runs, so they look lost when the monkey checks between programs. Only the system's
+// library is set aside, never the program's own allocations.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 constexpr int kDefaultActions = 20000;

@@ -2,6 +2,7 @@
 
 #include "app/AccessibleFactory.h"
 #include "app/ApplicationTitle.h"
+#include "app/Artwork.h"
 #include "app/ClassicStyle.h"
 #include "app/ErrorBox.h"
 #include "app/Form.h"
@@ -34,7 +35,7 @@ Application::Application()
         QApplication::setStyle(new ClassicStyle(classic));
     }
     QApplication::setPalette(Theme::desktopPalette());
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(kIcon)));
+    QApplication::setWindowIcon(QIcon(Artwork::picture(QString::fromLatin1(kIcon))));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     // The few words Qt itself puts on the screen (an entry field's context
     // menu, a scroll bar's menu, the error box's button) are Italian like

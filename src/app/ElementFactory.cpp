@@ -1,7 +1,7 @@
 #include "app/ElementFactory.h"
 
+#include "app/Artwork.h"
 #include "app/DesignText.h"
-
 #include "app/EntryField.h"
 #include "app/Form.h"
 #include "app/Label.h"
@@ -9,8 +9,6 @@
 #include "app/PushButton.h"
 #include "app/SpeedButton.h"
 #include "app/Theme.h"
-
-#include <QPixmap>
 
 namespace {
 
@@ -84,7 +82,7 @@ QWidget* createPictureBox(const ElementDesign& design, const Look& look)
 {
     auto* box = new PictureBox;
     setColours(*box, {{QPalette::Window, look.background}});
-    box->setPicture(QPixmap(designText(design.picture)));
+    box->setPicture(Artwork::picture(designText(design.picture)));
     box->setGeometry(rectangle(design.place));
     return box;
 }

@@ -14,10 +14,16 @@ constexpr std::array hicolorSizes{16, 32, 48, 64, 128, 256};
 // The window icon loaded at run time: small enough to keep to a 16-colour palette.
 constexpr int paletteIconSize = 32;
 
-bool save(const QImage& image, const QDir& folder, const QString& name)
+// PNG "quality" as QImage::save takes it: 100 stores the pixels without
+// deflate compression, -1 is zlib's default.
+constexpr int storedUncompressed = 100;
+constexpr int defaultCompression = -1;
+
+bool save(const QImage& image, const QDir& folder, const QString& name,
+          int quality = defaultCompression)
 {
     const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG")) {
+    if (!image.save(path, "PNG", quality)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -58,9 +64,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    bool written = save(draw::landscape(), folder, "landscape.png");
+    // The program decodes both pictures at every start-up: stored without
+    // compression they decode several times faster, for a larger file.
+    bool written = save(draw::landscape(), folder, "landscape.png", storedUncompressed);
     const QImage girl = draw::girl();
-    written = girlGroundIsClean(girl) && save(girl, folder, "girl.png") && written;
+    written =
+        girlGroundIsClean(girl) && save(girl, folder, "girl.png", storedUncompressed) && written;
     for (const int size : hicolorSizes) {
         const QImage picture =
             size == paletteIconSize ? draw::icon16Colours(size) : draw::icon(size);

@@ -30,7 +30,7 @@ struct Options
 {
     std::string program;
     std::string baseline;
-    int runs = 9;
+    int runs = 15;
     int clicks = 100;
     int idleSeconds = 5;
     bool startupOnly = false;
@@ -166,10 +166,14 @@ void printRow(const char* name, const Summary& s, const char* unit)
                 unit);
 }
 
-void printRatio(double ratio, double target)
+// The ratio of the medians is the figure held against the target; the
+// ratio of the minima is the cost with the least interference from whatever
+// else the machine runs, for judging a ratio taken on a busy machine.
+void printRatio(const Summary& program, const Summary& baseline, double target)
 {
-    std::printf("  ratio program/baseline (medians): %.3f   target <= %.2f: %s\n", ratio, target,
-                ratio <= target ? "met" : "MISSED");
+    const double ratio = program.median / baseline.median;
+    std::printf("  ratio program/baseline (medians): %.3f   target <= %.2f: %s   (minima: %.3f)\n",
+                ratio, target, ratio <= target ? "met" : "MISSED", program.min / baseline.min);
 }
 
 void startupAndMemory(XObserver& x, const Options& options)
@@ -207,7 +211,7 @@ void startupAndMemory(XObserver& x, const Options& options)
     std::printf("exec -> main window mapped and painted whole (ms)\n");
     printRow("program", programPainted, "ms");
     printRow("baseline", baselinePainted, "ms");
-    printRatio(programPainted.median / baselinePainted.median, kStartupTarget);
+    printRatio(programPainted, baselinePainted, kStartupTarget);
     std::printf("processor time of all threads, exec -> painted (ms), for the record\n");
     const Summary programCpu = summary(program, &StartupRun::cpuToPainted);
     const Summary baselineCpu = summary(baseline, &StartupRun::cpuToPainted);
@@ -218,7 +222,7 @@ void startupAndMemory(XObserver& x, const Options& options)
     std::printf("peak resident memory 1 s after painted (VmHWM, KiB)\n");
     printRow("program", programMemory, "KiB");
     printRow("baseline", baselineMemory, "KiB");
-    printRatio(programMemory.median / baselineMemory.median, kMemoryTarget);
+    printRatio(programMemory, baselineMemory, kMemoryTarget);
 }
 
 // ---- idle cost ----------------------------------------------------------

@@ -217,8 +217,8 @@ void startupAndMemory(XObserver& x, const Options& options)
     const Summary baselineCpu = summary(baseline, &StartupRun::cpuToPainted);
     printRow("program", programCpu, "ms");
     printRow("baseline", baselineCpu, "ms");
-    std::printf("  ratio program/baseline (medians): %.3f\n",
-                programCpu.median / baselineCpu.median);
+    std::printf("  ratio program/baseline (medians): %.3f   (minima: %.3f)\n",
+                programCpu.median / baselineCpu.median, programCpu.min / baselineCpu.min);
     std::printf("peak resident memory 1 s after painted (VmHWM, KiB)\n");
     printRow("program", programMemory, "KiB");
     printRow("baseline", baselineMemory, "KiB");

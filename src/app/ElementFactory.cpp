@@ -36,9 +36,9 @@ void setColours(QWidget& element,
 }
 
 // Labels size themselves to their text: only the top-left corner is placed.
-QWidget* createLabel(const ElementDesign& design, const Look& look)
+QWidget* createLabel(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* label = new Label;
+    auto* label = new Label(surface);
     label->setFont(look.font);
     setColours(*label, {{QPalette::Window, look.background}, {QPalette::WindowText, look.ink}});
     label->setText(designText(design.text));
@@ -47,9 +47,9 @@ QWidget* createLabel(const ElementDesign& design, const Look& look)
 }
 
 // Entry fields take their width from the row and their height from the font.
-QWidget* createEntryField(const ElementDesign& design, const Look& look)
+QWidget* createEntryField(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* field = new EntryField;
+    auto* field = new EntryField(surface);
     field->setFont(look.font);
     field->setColour(look.background);
     field->setTextColour(look.ink);
@@ -59,9 +59,9 @@ QWidget* createEntryField(const ElementDesign& design, const Look& look)
     return field;
 }
 
-QWidget* createSpeedButton(const ElementDesign& design, const Look& look)
+QWidget* createSpeedButton(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* button = new SpeedButton;
+    auto* button = new SpeedButton(surface);
     button->setFont(look.font);
     setColours(*button, {{QPalette::ButtonText, look.ink}});
     button->setText(designText(design.text));
@@ -69,37 +69,37 @@ QWidget* createSpeedButton(const ElementDesign& design, const Look& look)
     return button;
 }
 
-QWidget* createPushButton(const ElementDesign& design, const Look& look)
+QWidget* createPushButton(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* button = new PushButton;
+    auto* button = new PushButton(surface);
     button->setFont(look.font);
     button->setText(designText(design.text));
     button->setGeometry(rectangle(design.place));
     return button;
 }
 
-QWidget* createPictureBox(const ElementDesign& design, const Look& look)
+QWidget* createPictureBox(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* box = new PictureBox;
+    auto* box = new PictureBox(surface);
     setColours(*box, {{QPalette::Window, look.background}});
     box->setPicture(Artwork::picture(designText(design.picture)));
     box->setGeometry(rectangle(design.place));
     return box;
 }
 
-QWidget* createKind(const ElementDesign& design, const Look& look)
+QWidget* createKind(QWidget* surface, const ElementDesign& design, const Look& look)
 {
     switch (design.kind) {
     case ElementKind::Label:
-        return createLabel(design, look);
+        return createLabel(surface, design, look);
     case ElementKind::EntryField:
-        return createEntryField(design, look);
+        return createEntryField(surface, design, look);
     case ElementKind::SpeedButton:
-        return createSpeedButton(design, look);
+        return createSpeedButton(surface, design, look);
     case ElementKind::PushButton:
-        return createPushButton(design, look);
+        return createPushButton(surface, design, look);
     case ElementKind::PictureBox:
-        return createPictureBox(design, look);
+        return createPictureBox(surface, design, look);
     }
     return nullptr;
 }
@@ -112,12 +112,13 @@ QWidget* ElementFactory::create(Form& form, const FormDesign& window, const Elem
     const Look look{Theme::font(font), Theme::colour(design.background.value_or(window.background)),
                     Theme::colour(font.colour)};
 
-    QWidget* element = createKind(design, look);
+    // Born on the window's surface, an element never lays out its text in the
+    // application's default font, which nothing on the windows uses.
+    QWidget* element = createKind(form.surface(), design, look);
     element->setObjectName(designText(design.name));
     if (!design.accessibleName.empty()) {
         element->setAccessibleName(designText(design.accessibleName));
     }
-    element->setParent(form.surface());
     element->setVisible(design.visible);
 
     if (design.onClick != nullptr) {

@@ -68,7 +68,22 @@ void Label::announceTextChange(const QString& before)
     QAccessible::updateAccessibility(&changed);
 }
 
+void Label::showEvent(QShowEvent* event)
+{
+    if (m_fitPending) {
+        m_fitPending = false;
+        resize(sizeHint());
+    }
+    QWidget::showEvent(event);
+}
+
 void Label::fitToText()
 {
-    resize(sizeHint());
+    // A label is measured when it comes on screen: measuring loads its
+    // font, and the labels of a window not yet seen (the hidden result
+    // window at start-up) would load faces for nothing.
+    m_fitPending = !isVisible();
+    if (!m_fitPending) {
+        resize(sizeHint());
+    }
 }

@@ -22,10 +22,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fitToText();
     void announceTextChange(const QString& before);
 
     QString m_text;
+    bool m_fitPending = false;
 };

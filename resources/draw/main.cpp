@@ -14,16 +14,16 @@ constexpr std::array hicolorSizes{16, 32, 48, 64, 128, 256};
 // The window icon loaded at run time: small enough to keep to a 16-colour palette.
 constexpr int paletteIconSize = 32;
 
-// PNG "quality" as QImage::save takes it: 100 stores the pixels without
-// deflate compression, -1 is zlib's default.
-constexpr int storedUncompressed = 100;
-constexpr int defaultCompression = -1;
+// The icons are PNG, as desktops want them. The two pictures are decoded at
+// every start-up of the program: binary PPM, plain rows of red, green and
+// blue, reads in a fraction of the time any compressed format takes.
+constexpr const char* iconFormat = "PNG";
+constexpr const char* pictureFormat = "PPM";
 
-bool save(const QImage& image, const QDir& folder, const QString& name,
-          int quality = defaultCompression)
+bool save(const QImage& image, const QDir& folder, const QString& name, const char* format)
 {
     const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG", quality)) {
+    if (!image.save(path, format)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -64,17 +64,15 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // The program decodes both pictures at every start-up: stored without
-    // compression they decode several times faster, for a larger file.
-    bool written = save(draw::landscape(), folder, "landscape.png", storedUncompressed);
+    bool written = save(draw::landscape(), folder, "landscape.ppm", pictureFormat);
     const QImage girl = draw::girl();
-    written =
-        girlGroundIsClean(girl) && save(girl, folder, "girl.png", storedUncompressed) && written;
+    written = girlGroundIsClean(girl) && save(girl, folder, "girl.ppm", pictureFormat) && written;
     for (const int size : hicolorSizes) {
         const QImage picture =
             size == paletteIconSize ? draw::icon16Colours(size) : draw::icon(size);
         written =
-            save(picture, folder, QString("icons/calcolo-mentale-%1.png").arg(size)) && written;
+            save(picture, folder, QString("icons/calcolo-mentale-%1.png").arg(size), iconFormat) &&
+            written;
     }
     return written ? 0 : 1;
 }

@@ -5,7 +5,11 @@
 
 namespace {
 
-constexpr const char* kFormat = "PNG";
+// The pictures are binary PPM, the icon PNG: the format is the resource's suffix.
+QByteArray formatOf(const QString& resourcePath)
+{
+    return resourcePath.mid(resourcePath.lastIndexOf(QLatin1Char('.')) + 1).toLatin1();
+}
 
 } // namespace
 
@@ -16,10 +20,10 @@ QPixmap Artwork::picture(const QString& resourcePath)
         return picture;
     }
     // Told the format and forbidden to guess, the reader goes straight to
-    // Qt's own PNG decoder. Left to guess, it loads every image format plugin
+    // Qt's own decoder. Left to guess, it loads every image format plugin
     // installed, with the libraries behind them, to ask each one whether it
     // knows the data: time and memory at start-up for formats never used.
-    QImageReader reader(resourcePath, kFormat);
+    QImageReader reader(resourcePath, formatOf(resourcePath));
     reader.setAutoDetectImageFormat(false);
     picture = QPixmap::fromImage(reader.read());
     QPixmapCache::insert(resourcePath, picture);

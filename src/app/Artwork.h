@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QString>
 
-// The pictures and the icon built into the program, all of them PNG.
+// The pictures (binary PPM) and the icon (PNG) built into the program.
 class Artwork
 {
 public:

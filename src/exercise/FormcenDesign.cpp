@@ -17,8 +17,8 @@ constexpr FontDesign kConfirm13{FontFace::MsSansSerif, 13, FontStyle::Bold, clRe
 constexpr FontDesign kGo16{FontFace::MsSansSerif, 16, FontStyle::Bold, clBlue};
 constexpr FontDesign kButton13{FontFace::MsSansSerif, 13, FontStyle::Bold, clBtnText};
 
-constexpr std::string_view kLandscape = ":/pictures/landscape.png";
-constexpr std::string_view kGirl = ":/pictures/girl.png";
+constexpr std::string_view kLandscape = ":/pictures/landscape.ppm";
+constexpr std::string_view kGirl = ":/pictures/girl.ppm";
 
 // clang-format off
 constexpr std::array kElements{

@@ -21,7 +21,7 @@ constexpr std::array kElements{
     ElementDesign{.kind = Label, .name = "Label3", .place = {88, 240, 383, 55}, .text = "è il risultato giusto", .font = kVerdict,
                   .visible = false},
     ElementDesign{.kind = Label, .name = "Label4", .place = {96, 320, 51, 19}, .text = "Label4", .font = kRemainder, .visible = false},
-    ElementDesign{.kind = PictureBox, .name = "Image1", .place = {40, 32, 89, 129}, .picture = ":/pictures/girl.png",
+    ElementDesign{.kind = PictureBox, .name = "Image1", .place = {40, 32, 89, 129}, .picture = ":/pictures/girl.ppm",
                   .accessibleName = "disegno di una bambina sorridente"},
     ElementDesign{.kind = PushButton, .name = "Button1", .place = {432, 312, 75, 25}, .text = "CHIUDI", .tabOrder = 0,
                   .onClick = handler<&TFormcan::Button1Click>},

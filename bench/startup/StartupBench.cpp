@@ -58,7 +58,7 @@ constexpr Spot kAddition{28, 204};  // "+"
 constexpr Spot kFirstOk{628, 144};  // "OK" after the first operand
 constexpr Spot kSecondOk{628, 192}; // "OK" after the second operand
 constexpr Spot kGo{628, 256};       // "VAI"
-constexpr Spot kClose{469, 324};    // "CHIUDI", in the result window
+constexpr Spot kClose{469, 324};    // the result window's button ("ESCI" or "RIPROVA" after a verdict)
 constexpr ScreenRect kBaselineButton{456, 312, 75, 25};
 
 double milliseconds(Clock::duration span)
@@ -286,7 +286,7 @@ void programIdleAndResponse(XObserver& x, const Options& options)
     user.type("7");
     const Verdict firstVerdict = pressGo(x, exercise);
     const XObserver::PaintedWindow& result = firstVerdict.window;
-    idle(x, child, options, "program after a verdict, focus on the push button CHIUDI");
+    idle(x, child, options, "program after a verdict, focus on the result window's button");
 
     user.click(result.place, kClose);
     x.awaitUnmapped(result.id, kStepTimeout);

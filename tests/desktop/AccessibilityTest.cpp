@@ -173,8 +173,6 @@ private slots:
 
 private:
     Form& window(const QString& name);
-    void exercise(const QString& operation, const QString& first, const QString& second,
-                  const QString& answer);
     void press(SpeedButton* button);
 
     std::unique_ptr<Program> m_program;
@@ -208,22 +206,6 @@ Form& AccessibilityTest::window(const QString& name)
         return m_program->Formcan;
     }
     return m_program->Formcen;
-}
-
-void AccessibilityTest::exercise(const QString& operation, const QString& first,
-                                 const QString& second, const QString& answer)
-{
-    TFormcen& window = m_program->Formcen;
-    if (!window.isActiveWindow()) {
-        Child::activate(&window);
-    }
-    Child::click(window.element<SpeedButton>(operation.toStdString()));
-    Child::type(&window, first);
-    Child::click(window.SpeedButton5);
-    Child::type(&window, second);
-    Child::click(window.SpeedButton6);
-    Child::type(&window, answer);
-    Child::click(window.SpeedButton7);
 }
 
 // As assistive technology does it: find the press action among the
@@ -264,7 +246,7 @@ void AccessibilityTest::everyElementHasItsRoleAndName()
     QFETCH(bool, shown);
     QFETCH(bool, focusable);
 
-    exercise("SpeedButton1", "5", "7", "12");
+    m_program->exercise("SpeedButton1", "5", "7", "12");
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
 
     Form& form = this->window(window);
@@ -342,7 +324,7 @@ void AccessibilityTest::labelsAreNamedAsTheyAreDrawn()
     QFETCH(QString, answer);
     QFETCH(QString, spoken);
 
-    exercise("SpeedButton1", "5", "7", answer);
+    m_program->exercise("SpeedButton1", "5", "7", answer);
     QTRY_VERIFY(m_program->Formcan.Label2->isVisible());
     QCOMPARE(m_program->Formcan.Label2->text(), answer);
 
@@ -420,9 +402,9 @@ void AccessibilityTest::theVerdictIsAnnounced()
     TFormcan& result = m_program->Formcan;
     QString earlierHeadline;
     if (earlierAnswer.isEmpty()) {
-        exercise(operation, first, second, answer);
+        m_program->exercise(operation, first, second, answer);
     } else {
-        exercise(operation, first, second, earlierAnswer);
+        m_program->exercise(operation, first, second, earlierAnswer);
         QTRY_VERIFY(result.isActiveWindow());
         earlierHeadline = result.Label1->text();
         Child::press(&result, Qt::Key_Return);
@@ -529,7 +511,7 @@ void AccessibilityTest::onlyAButtonTheMouseCouldClickIsPressed()
     m_program->boxes.whileShown([&](QMessageBox&) {
         accessible(formcen.SpeedButton1)->actionInterface()->doAction(press);
     });
-    exercise("SpeedButton4", "5", "0", "1");
+    m_program->exercise("SpeedButton4", "5", "0", "1");
     QTRY_COMPARE(m_program->boxes.seen().size(), 1);
 
     QVERIFY(formcen.SpeedButton5->isHidden());

@@ -62,8 +62,6 @@ private slots:
     void theWindowKeepsItsPlaceWhenMoved();
 
 private:
-    void exercise(const QString& operation, const QString& first, const QString& second,
-                  const QString& answer);
     void verdict(const QString& headline, const QString& answer, const QString& sentence,
                  const QString& button, const QString& remainder);
 
@@ -78,22 +76,6 @@ void FormcanTest::init()
 void FormcanTest::cleanup()
 {
     m_program.reset();
-}
-
-void FormcanTest::exercise(const QString& operation, const QString& first, const QString& second,
-                           const QString& answer)
-{
-    TFormcen& window = m_program->Formcen;
-    if (!window.isActiveWindow()) {
-        Child::activate(&window);
-    }
-    Child::click(window.element<SpeedButton>(operation.toStdString()));
-    Child::type(&window, first);
-    Child::click(window.SpeedButton5);
-    Child::type(&window, second);
-    Child::click(window.SpeedButton6);
-    Child::type(&window, answer);
-    Child::click(window.SpeedButton7);
 }
 
 // The result window as the child sees it; an empty remainder means no remainder line.
@@ -111,7 +93,7 @@ void FormcanTest::verdict(const QString& headline, const QString& answer, const 
 
 void FormcanTest::theRoadOfOneExercise()
 {
-    exercise("SpeedButton1", "5", "7", "12");
+    m_program->exercise("SpeedButton1", "5", "7", "12");
 
     QCOMPARE(m_program->Formcen.state().ExpectedResult, 12);
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
@@ -219,7 +201,7 @@ void FormcanTest::verdicts()
     QFETCH(bool, right);
     QFETCH(QString, remainder);
 
-    exercise(operation, first, second, answer);
+    m_program->exercise(operation, first, second, answer);
 
     QCOMPARE(m_program->Formcen.state().ExpectedResult, expected);
     if (right) {
@@ -289,7 +271,7 @@ void FormcanTest::vaiFailures()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, message);
-    exercise("SpeedButton1", "5", "7", "12");
+    m_program->exercise("SpeedButton1", "5", "7", "12");
     Child::click(m_program->Formcan.Button1);
     QVERIFY(m_program->Formcan.isHidden());
 
@@ -332,7 +314,7 @@ void FormcanTest::anAnswerThatIsNoNumber()
 {
     QFETCH(QString, answer);
     QFETCH(QString, message);
-    exercise("SpeedButton4", "7", "2", "3");
+    m_program->exercise("SpeedButton4", "7", "2", "3");
     verdict(kPraise, "3", kRight, "ESCI", "ed il resto è: 1");
 
     Child::activate(&m_program->Formcen);
@@ -348,7 +330,7 @@ void FormcanTest::anAnswerThatIsNoNumber()
 
 void FormcanTest::aFailingRemainderKeepsThePraise()
 {
-    exercise("SpeedButton4", "7", "2", "3");
+    m_program->exercise("SpeedButton4", "7", "2", "3");
     Child::activate(&m_program->Formcen);
     Child::retype(m_program->Formcen.Edit2, "0");
     Child::click(m_program->Formcan.surface(), QPoint(500, 20));
@@ -369,7 +351,7 @@ void FormcanTest::judgesAgainWhenTheChildComesBack_data()
 void FormcanTest::judgesAgainWhenTheChildComesBack()
 {
     QFETCH(QString, how);
-    exercise("SpeedButton2", "10", "4", "5");
+    m_program->exercise("SpeedButton2", "10", "4", "5");
     verdict(kWarning, "5", kWrong, "RIPROVA", "");
 
     Child::activate(&m_program->Formcen);
@@ -391,7 +373,7 @@ void FormcanTest::judgesAgainWhenTheChildComesBack()
 
 void FormcanTest::noVerdictWhenTheProgramComesBackFromAnotherOne()
 {
-    exercise("SpeedButton1", "5", "7", "12");
+    m_program->exercise("SpeedButton1", "5", "7", "12");
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
     m_program->Formcen.Edit3->setText(QStringLiteral("13"));
 
@@ -402,7 +384,7 @@ void FormcanTest::noVerdictWhenTheProgramComesBackFromAnotherOne()
 
 void FormcanTest::noVerdictWhenTheFocusReturnsAfterTheErrorBox()
 {
-    exercise("SpeedButton1", "5", "7", "x");
+    m_program->exercise("SpeedButton1", "5", "7", "x");
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
     QTest::qWait(50);
     QCOMPARE(m_program->boxes.seen().size(), 1);
@@ -410,7 +392,7 @@ void FormcanTest::noVerdictWhenTheFocusReturnsAfterTheErrorBox()
 
 void FormcanTest::vaiTwiceJudgesTwice()
 {
-    exercise("SpeedButton1", "5", "7", "12");
+    m_program->exercise("SpeedButton1", "5", "7", "12");
     Child::activate(&m_program->Formcen);
     Child::retype(m_program->Formcen.Edit1, "6");
     Child::click(m_program->Formcen.SpeedButton7);
@@ -427,7 +409,7 @@ void FormcanTest::vaiTwiceJudgesTwice()
 
 void FormcanTest::aClickOnTheButtonFromTheExerciseWindowJudgesThenHides()
 {
-    exercise("SpeedButton1", "5", "7", "13");
+    m_program->exercise("SpeedButton1", "5", "7", "13");
     Child::activate(&m_program->Formcen);
     Child::retype(m_program->Formcen.Edit3, "12");
 
@@ -440,7 +422,7 @@ void FormcanTest::aClickOnTheButtonFromTheExerciseWindowJudgesThenHides()
 
 void FormcanTest::aFailingVerdictStopsTheClickThatActivatedTheWindow()
 {
-    exercise("SpeedButton1", "5", "7", "12");
+    m_program->exercise("SpeedButton1", "5", "7", "12");
     Child::activate(&m_program->Formcen);
     Child::retype(m_program->Formcen.Edit3, "twelve");
 
@@ -463,7 +445,7 @@ void FormcanTest::theButtonHidesTheWindowAndTheFocusGoesBack_data()
 void FormcanTest::theButtonHidesTheWindowAndTheFocusGoesBack()
 {
     QFETCH(QString, how);
-    exercise("SpeedButton4", "7", "2", "3");
+    m_program->exercise("SpeedButton4", "7", "2", "3");
     verdict(kPraise, "3", kRight, "ESCI", "ed il resto è: 1");
 
     if (how == "mouse") {
@@ -482,7 +464,7 @@ void FormcanTest::theButtonHidesTheWindowAndTheFocusGoesBack()
 
 void FormcanTest::closingTheWindowOnlyHidesIt()
 {
-    exercise("SpeedButton4", "7", "2", "3");
+    m_program->exercise("SpeedButton4", "7", "2", "3");
     m_program->Formcan.close();
 
     QVERIFY(m_program->Formcan.isHidden());
@@ -499,7 +481,7 @@ void FormcanTest::closingTheWindowOnlyHidesIt()
 void FormcanTest::theButtonNeverReadsChiudiOnceAVerdictIsGiven()
 {
     QCOMPARE(m_program->Formcan.Button1->text(), QStringLiteral("CHIUDI"));
-    exercise("SpeedButton1", "1", "1", "3");
+    m_program->exercise("SpeedButton1", "1", "1", "3");
     QCOMPARE(m_program->Formcan.Button1->text(), QStringLiteral("RIPROVA"));
     Child::activate(&m_program->Formcen);
     Child::retype(m_program->Formcen.Edit3, "2");
@@ -509,7 +491,7 @@ void FormcanTest::theButtonNeverReadsChiudiOnceAVerdictIsGiven()
 
 void FormcanTest::afterCancellaTheAnswerZeroIsJudged()
 {
-    exercise("SpeedButton2", "3", "3", "0");
+    m_program->exercise("SpeedButton2", "3", "3", "0");
     Child::activate(&m_program->Formcen);
     Child::click(m_program->Formcen.Button2);
     QVERIFY(m_program->Formcan.isVisible());
@@ -521,7 +503,7 @@ void FormcanTest::afterCancellaTheAnswerZeroIsJudged()
 
 void FormcanTest::aLongAnswerBringsAScrollBar()
 {
-    exercise("SpeedButton2", "-2147483647", "1", "-2147483648");
+    m_program->exercise("SpeedButton2", "-2147483647", "1", "-2147483648");
     auto* area = m_program->Formcan.findChild<ClientArea*>();
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
 
@@ -533,7 +515,7 @@ void FormcanTest::aLongAnswerBringsAScrollBar()
 
 void FormcanTest::theWindowKeepsItsPlaceWhenMoved()
 {
-    exercise("SpeedButton1", "5", "7", "12");
+    m_program->exercise("SpeedButton1", "5", "7", "12");
     m_program->Formcan.move(260, 150);
     Child::click(m_program->Formcan.Button1);
     Child::click(m_program->Formcen.SpeedButton7);

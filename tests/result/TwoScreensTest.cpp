@@ -50,15 +50,7 @@ void TwoScreensTest::cleanup()
 
 void TwoScreensTest::answerAndPressVai()
 {
-    TFormcen& window = m_program->Formcen;
-    Child::activate(&window);
-    Child::click(window.SpeedButton1);
-    Child::type(&window, QStringLiteral("5"));
-    Child::click(window.SpeedButton5);
-    Child::type(&window, QStringLiteral("7"));
-    Child::click(window.SpeedButton6);
-    Child::type(&window, QStringLiteral("12"));
-    Child::click(window.SpeedButton7);
+    m_program->exercise("SpeedButton1", "5", "7", "12");
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
 }
 

@@ -13,6 +13,11 @@ struct Program
 {
     Program();
 
+    // A whole exercise as the child does it: the operation button (by its
+    // design name), the operands each confirmed with "OK", the answer, "VAI".
+    void exercise(const QString& operation, const QString& first, const QString& second,
+                  const QString& answer);
+
     ErrorBoxWatcher boxes;
     Application application;
     TFormcen Formcen{application};

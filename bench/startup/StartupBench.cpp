@@ -58,7 +58,7 @@ constexpr Spot kAddition{28, 204};  // "+"
 constexpr Spot kFirstOk{628, 144};  // "OK" after the first operand
 constexpr Spot kSecondOk{628, 192}; // "OK" after the second operand
 constexpr Spot kGo{628, 256};       // "VAI"
-constexpr Spot kClose{469, 324};    // the result window's button ("ESCI" or "RIPROVA" after a verdict)
+constexpr Spot kClose{469, 324}; // the result window's button ("ESCI" or "RIPROVA" after a verdict)
 constexpr ScreenRect kBaselineButton{456, 312, 75, 25};
 
 double milliseconds(Clock::duration span)

@@ -32,6 +32,37 @@ BUILD_PACKAGES=(
 # finds the package's dependencies from the libraries the program links.
 PACKAGE_PACKAGES=(dpkg-dev)
 
+# What building the browser edition needs: emscripten (whose optimizer runs
+# on node and wants the acorn module), the font tools that subset the fonts,
+# and the fonts themselves.
+WEB_PACKAGES=(
+    cmake ninja-build emscripten node-acorn
+    python3-fonttools python3-brotli fonts-liberation2
+)
+
+# node and npm from Debian, unless some node and npm are already there (a
+# node from elsewhere may have replaced Debian's package of the same name).
+ensure_node() {
+    if command -v node >/dev/null && command -v npm >/dev/null; then
+        return 0
+    fi
+    ensure_packages nodejs npm
+}
+
+# Builds the browser edition and assembles its static site in $2.
+build_site() {
+    local root=$1 site=$2
+    ensure_packages "${WEB_PACKAGES[@]}"
+    ensure_node
+    # Debian's python (with the font tools) for em++, and acorn for its
+    # optimizer whichever node runs it.
+    export EMSDK_PYTHON=/usr/bin/python3
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    emcmake cmake -S "$root" -B "$root/build/web-cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCALCOLO_SITE_DIR="$site"
+    cmake --build "$root/build/web-cmake"
+}
+
 project_root() {
     cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd
 }

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr std::array hicolorSizes{16, 32, 48, 64, 128, 256};
+// What a browser asks of an installable site: the home-screen icon and the splash screen. In the
+// 16-colour palette, as the crayon grain in full colour would make them outweigh the whole drill.
+constexpr std::array webIconSizes{192, 512};
 // The window icon loaded at run time: small enough to keep to a 16-colour palette.
 constexpr int paletteIconSize = 32;
 
@@ -59,9 +62,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath("icons")) {
-        std::fprintf(stderr, "cannot create %s/icons\n", argv[1]);
-        return 1;
+    for (const char* subfolder : {"icons", "web"}) {
+        if (!folder.mkpath(subfolder)) {
+            std::fprintf(stderr, "cannot create %s/%s\n", argv[1], subfolder);
+            return 1;
+        }
     }
 
     bool written = save(draw::landscape(), folder, "landscape.ppm", pictureFormat);
@@ -73,6 +78,11 @@ int main(int argc, char* argv[])
         written =
             save(picture, folder, QString("icons/calcolo-mentale-%1.png").arg(size), iconFormat) &&
             written;
+    }
+    for (const int size : webIconSizes) {
+        written = save(draw::icon16Colours(size), folder, QString("web/icon-%1.png").arg(size),
+                       iconFormat) &&
+                  written;
     }
     return written ? 0 : 1;
 }

@@ -1,0 +1,114 @@
+// What every browser test stands on: the site served on 127.0.0.1 by a server this process starts
+// and stops by its PID, Debian's Chromium and Firefox ESR driven through puppeteer-core, and a
+// page that records what must never happen (a console error, an uncaught exception, a request to
+// another host).
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import puppeteer from "puppeteer-core";
+
+export const browsers = {
+    chromium: {
+        browser: "chrome",
+        executablePath: "/usr/bin/chromium",
+        // As root, Chromium refuses to start with its sandbox.
+        args: ["--no-sandbox"],
+    },
+    firefox: {
+        browser: "firefox",
+        executablePath: "/usr/bin/firefox-esr",
+        args: [],
+    },
+};
+
+// A static server for the site, on a port the system picks. Each test gets its own, so its
+// origin, service worker and cache are its own too.
+export async function startServer(site) {
+    const server = spawn(
+        "/usr/bin/python3",
+        ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site],
+        { stdio: ["ignore", "pipe", "pipe"] },
+    );
+    let output = "";
+    const port = await new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error(`no server: ${output}`)), 10000);
+        server.stdout.on("data", (chunk) => {
+            output += chunk;
+            const found = /port (\d+)/.exec(output);
+            if (found) {
+                clearTimeout(timer);
+                resolve(Number(found[1]));
+            }
+        });
+        server.on("exit", (code) => {
+            clearTimeout(timer);
+            reject(new Error(`server ended (${code}): ${output}`));
+        });
+    });
+    // The request log goes to stderr; keep the pipe drained.
+    server.stderr.resume();
+    return {
+        origin: `http://127.0.0.1:${port}`,
+        async stop() {
+            if (server.exitCode !== null || server.signalCode !== null) {
+                return;
+            }
+            const ended = once(server, "exit");
+            process.kill(server.pid, "SIGTERM");
+            await ended;
+        },
+    };
+}
+
+export async function launch(name) {
+    const settings = browsers[name];
+    return puppeteer.launch({
+        browser: settings.browser,
+        executablePath: settings.executablePath,
+        headless: true,
+        args: settings.args,
+    });
+}
+
+// A fresh page that records every fault the page itself can show: console errors, uncaught
+// exceptions, failed requests and requests to any origin but the site's.
+export async function openPage(browser, origin, { width = 1024, height = 768 } = {}) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height });
+    const faults = [];
+    page.on("console", (message) => {
+        if (message.type() === "error") {
+            faults.push(`console error: ${message.text()}`);
+        }
+    });
+    page.on("pageerror", (error) => faults.push(`uncaught: ${error.message ?? error}`));
+    page.on("request", (request) => {
+        const url = request.url();
+        if (!url.startsWith(`${origin}/`) && !url.startsWith("data:") && !url.startsWith("blob:")) {
+            faults.push(`request to another host: ${url}`);
+        }
+    });
+    page.on("requestfailed", (request) => {
+        faults.push(`request failed: ${request.url()} ${request.failure()?.errorText ?? ""}`);
+    });
+    return { page, faults };
+}
+
+// Loads the site and waits until the program has started in it.
+export async function loadSite(page, origin) {
+    await page.goto(`${origin}/`, { waitUntil: "load" });
+    await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
+}
+
+export function assert(condition, message) {
+    if (!condition) {
+        throw new Error(message);
+    }
+}
+
+export function assertEqual(actual, expected, what) {
+    const a = JSON.stringify(actual);
+    const e = JSON.stringify(expected);
+    if (a !== e) {
+        throw new Error(`${what}: got ${a}, expected ${e}`);
+    }
+}

@@ -1,0 +1,48 @@
+// Runs the browser tests against an assembled site in each browser named.
+//   node tests/web/run.mjs --site build/web [--browser chromium] [--browser firefox] [--only TEXT]
+// Prints one line per test and browser; exits non-zero if any failed.
+import { parseArgs } from "node:util";
+import path from "node:path";
+import { launch } from "./harness.mjs";
+import pageTests from "./page.test.mjs";
+
+const suites = [...pageTests];
+
+const { values } = parseArgs({
+    options: {
+        site: { type: "string" },
+        browser: { type: "string", multiple: true },
+        only: { type: "string" },
+    },
+});
+if (!values.site) {
+    console.error("usage: run.mjs --site FOLDER [--browser chromium|firefox]... [--only TEXT]");
+    process.exit(2);
+}
+const site = path.resolve(values.site);
+const browserNames = values.browser ?? ["chromium", "firefox"];
+const chosen = suites.filter((test) => !values.only || test.name.includes(values.only));
+
+let failures = 0;
+for (const browserName of browserNames) {
+    const browser = await launch(browserName);
+    try {
+        for (const test of chosen) {
+            if (test.browsers && !test.browsers.includes(browserName)) {
+                continue;
+            }
+            const started = Date.now();
+            try {
+                await test.run({ browser, browserName, site });
+                console.log(`ok    ${browserName}  ${test.name}  (${Date.now() - started} ms)`);
+            } catch (error) {
+                failures += 1;
+                console.log(`FAIL  ${browserName}  ${test.name}\n      ${error.stack ?? error}`);
+            }
+        }
+    } finally {
+        await browser.close();
+    }
+}
+console.log(failures === 0 ? "all passed" : `${failures} failed`);
+process.exit(failures === 0 ? 0 : 1);

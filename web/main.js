@@ -1,0 +1,34 @@
+// The page's loader: fits the backdrop to the screen, starts the program and lets the service
+// worker keep the site for offline use.
+import createCalcolo from "./calcolo.js";
+
+// The exercise window's outer width: on a narrower screen the whole backdrop scales down to show
+// it entire, as a child cannot scroll a window into view while working in it.
+const kNarrowestUnscaled = 702;
+
+const root = document.documentElement;
+
+function fitBackdrop() {
+    const width = root.clientWidth;
+    const scale = Math.min(1, width / kNarrowestUnscaled);
+    root.style.setProperty("--stage-scale", String(scale));
+    root.style.setProperty("--stage-width", `${width / scale}px`);
+    root.style.setProperty("--stage-height", `${root.clientHeight / scale}px`);
+}
+
+fitBackdrop();
+window.addEventListener("resize", fitBackdrop);
+
+document.getElementById("restart").addEventListener("click", () => location.reload());
+
+if ("serviceWorker" in navigator) {
+    // Without it the drill still works, only not offline: nothing to tell the child.
+    navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+try {
+    await createCalcolo();
+} catch (failure) {
+    document.getElementById("failure").hidden = false;
+    throw failure;
+}

@@ -44,10 +44,24 @@ export async function startServer(site) {
             reject(new Error(`server ended (${code}): ${output}`));
         });
     });
-    // The request log goes to stderr; keep the pipe drained.
-    server.stderr.resume();
+    // Every request the server answered, as its log on stderr shows it: what a visit really
+    // loads, the service worker's own fetches included.
+    const requests = [];
+    let log = "";
+    server.stderr.on("data", (chunk) => {
+        log += chunk;
+        const lines = log.split("\n");
+        log = lines.pop();
+        for (const line of lines) {
+            const found = /"([A-Z]+) (\S+) HTTP\/[\d.]+" (\d+)/.exec(line);
+            if (found) {
+                requests.push({ method: found[1], path: found[2], status: Number(found[3]) });
+            }
+        }
+    });
     return {
         origin: `http://127.0.0.1:${port}`,
+        requests,
         async stop() {
             if (server.exitCode !== null || server.signalCode !== null) {
                 return;

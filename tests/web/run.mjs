@@ -1,16 +1,20 @@
 // Runs the browser tests against an assembled site in each browser named.
-//   node tests/web/run.mjs --site build/web [--browser chromium] [--browser firefox] [--only TEXT]
+//   node tests/web/run.mjs --site build/web [--elements-site build/web-elements]
+//       [--browser chromium] [--browser firefox] [--only TEXT]
 // Prints one line per test and browser; exits non-zero if any failed.
 import { parseArgs } from "node:util";
 import path from "node:path";
 import { launch } from "./harness.mjs";
+import elementTests from "./elements.test.mjs";
 import pageTests from "./page.test.mjs";
 
-const suites = [...pageTests];
+const suites = [...pageTests, ...elementTests];
 
 const { values } = parseArgs({
     options: {
         site: { type: "string" },
+        // The element test page: the site with a throwaway design (tests/web/elements).
+        "elements-site": { type: "string" },
         browser: { type: "string", multiple: true },
         only: { type: "string" },
     },
@@ -20,6 +24,7 @@ if (!values.site) {
     process.exit(2);
 }
 const site = path.resolve(values.site);
+const elementsSite = path.resolve(values["elements-site"] ?? `${site}-elements`);
 const browserNames = values.browser ?? ["chromium", "firefox"];
 const chosen = suites.filter((test) => !values.only || test.name.includes(values.only));
 
@@ -33,7 +38,7 @@ for (const browserName of browserNames) {
             }
             const started = Date.now();
             try {
-                await test.run({ browser, browserName, site });
+                await test.run({ browser, browserName, site, elementsSite });
                 console.log(`ok    ${browserName}  ${test.name}  (${Date.now() - started} ms)`);
             } catch (error) {
                 failures += 1;

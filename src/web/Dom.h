@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Design.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+// The few DOM operations the front end needs, with texts as UTF-8 on the C++ side. Typed text
+// only ever becomes a text node's content, never markup.
+namespace dom {
+
+emscripten::val document();
+emscripten::val byId(const char* id);
+emscripten::val create(const char* tag, const char* className);
+
+void setText(emscripten::val node, std::string_view utf8);
+void setAttribute(const emscripten::val& node, const char* name, std::string_view value);
+void setStyle(const emscripten::val& node, const char* property, const std::string& value);
+void setPixels(const emscripten::val& node, const char* property, int pixels);
+void place(const emscripten::val& node, const Placement& place);
+void setClass(const emscripten::val& node, const char* className, bool present);
+
+// A colour of the design as CSS; the desktop's own colours are the page's custom properties.
+std::string cssColour(const Colour& colour);
+void applyFont(const emscripten::val& node, const FontDesign& font);
+
+} // namespace dom

@@ -1,0 +1,70 @@
+#include "web/EventListeners.h"
+
+#include <emscripten/bind.h>
+
+#include <exception>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+using emscripten::val;
+
+std::unordered_map<int, EventListeners::Callback>& callbacks()
+{
+    static std::unordered_map<int, EventListeners::Callback> registered;
+    return registered;
+}
+
+int nextId()
+{
+    static int last = 0;
+    return ++last;
+}
+
+void reportFault(const char* what)
+{
+    val::global("console").call<void>("error", std::string("calcolo: ") + what);
+}
+
+} // namespace
+
+EventListeners::~EventListeners()
+{
+    for (Entry& entry : m_entries) {
+        entry.target.call<void>("removeEventListener", entry.type, entry.function, entry.capture);
+        callbacks().erase(entry.id);
+    }
+}
+
+void EventListeners::listen(const val& target, const std::string& type, Callback callback,
+                            bool capture)
+{
+    const int id = nextId();
+    callbacks().emplace(id, std::move(callback));
+    val function = val::module_property("dispatchEvent").call<val>("bind", val::null(), id);
+    target.call<void>("addEventListener", type, function, capture);
+    m_entries.push_back(Entry{target, type, function, capture, id});
+}
+
+void EventListeners::dispatch(int id, const val& event)
+{
+    const auto found = callbacks().find(id);
+    if (found == callbacks().end()) {
+        return;
+    }
+    // A copy: the callback may remove its own listener.
+    const Callback callback = found->second;
+    try {
+        callback(event);
+    } catch (const std::exception& failure) {
+        reportFault(failure.what());
+    } catch (...) {
+        reportFault("unknown failure");
+    }
+}
+
+EMSCRIPTEN_BINDINGS(event_listeners)
+{
+    emscripten::function("dispatchEvent", &EventListeners::dispatch);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// DOM event listeners that run C++. Each listener is a JavaScript function made by binding the
+// module's one exported dispatcher to a number, so the page needs no eval and no script of its
+// own per listener. The listeners live as long as this object: its destructor removes them.
+class EventListeners
+{
+public:
+    using Callback = std::function<void(const emscripten::val& event)>;
+
+    EventListeners() = default;
+    ~EventListeners();
+
+    EventListeners(const EventListeners&) = delete;
+    EventListeners& operator=(const EventListeners&) = delete;
+
+    // capture: run before the listeners of the target and of the elements in between.
+    void listen(const emscripten::val& target, const std::string& type, Callback callback,
+                bool capture = false);
+
+    // Where every listener arrives. Nothing thrown gets past it into the browser's dispatch: an
+    // exception here is a fault of the program, reported on the console and otherwise ignored.
+    static void dispatch(int id, const emscripten::val& event);
+
+private:
+    struct Entry
+    {
+        emscripten::val target;
+        std::string type;
+        emscripten::val function;
+        bool capture = false;
+        int id = 0;
+    };
+
+    std::vector<Entry> m_entries;
+};

@@ -1,0 +1,62 @@
+#include "web/WebBox.h"
+
+#include "web/Dom.h"
+
+#include <string>
+#include <utility>
+
+using emscripten::val;
+
+WebBox::WebBox(std::function<void()> closed)
+    : m_dialog(dom::byId("errorbox")), m_caption(dom::byId("errorbox-caption")),
+      m_message(dom::byId("errorbox-message")), m_ok(dom::byId("errorbox-ok")),
+      m_closed(std::move(closed))
+{
+    m_listeners.listen(m_ok, "click", [this](const val&) { m_dialog.call<void>("close"); });
+    // The browser closes a modal dialog on Escape unless told otherwise.
+    m_listeners.listen(m_dialog, "cancel",
+                       [](const val& event) { event.call<void>("preventDefault"); });
+    // Repeated presses of Escape reach the dialog as events it may no longer refuse; refused on
+    // the whole document before they get there, Escape does nothing in either browser.
+    m_listeners.listen(
+        dom::document(), "keydown",
+        [](const val& event) {
+            if (event["key"].as<std::string>() == "Escape") {
+                event.call<void>("preventDefault");
+            }
+        },
+        true);
+    m_listeners.listen(m_dialog, "keydown", [this](const val& event) {
+        if (event["key"].as<std::string>() == "Tab") {
+            event.call<void>("preventDefault");
+            m_ok.call<void>("focus");
+        }
+    });
+    // A press anywhere but on "OK" (the box's text, its frame, the page behind) leaves the focus
+    // on "OK".
+    m_listeners.listen(m_dialog, "mousedown", [this](const val& event) {
+        if (!event["target"].strictlyEquals(m_ok)) {
+            event.call<void>("preventDefault");
+        }
+    });
+    m_listeners.listen(m_dialog, "close", [this](const val&) {
+        if (m_closed) {
+            m_closed();
+        }
+    });
+}
+
+void WebBox::show(std::string_view caption, std::string_view message)
+{
+    dom::setText(m_caption, caption);
+    dom::setText(m_message, message);
+    if (!isOpen()) {
+        m_dialog.call<void>("showModal");
+    }
+    m_ok.call<void>("focus");
+}
+
+bool WebBox::isOpen() const
+{
+    return m_dialog["open"].as<bool>();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "web/EventListeners.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <string_view>
+
+// The error box: the page's modal dialog (role alertdialog) with the caption, the stop sign, the
+// message as plain text and one "OK". Only "OK", or Enter or Space on it, closes it: Escape does
+// nothing, and Tab stays on "OK". It does not block: the handler that failed has ended already,
+// and the page goes on once the box is answered.
+class WebBox
+{
+public:
+    explicit WebBox(std::function<void()> closed);
+
+    WebBox(const WebBox&) = delete;
+    WebBox& operator=(const WebBox&) = delete;
+
+    void show(std::string_view caption, std::string_view message);
+    bool isOpen() const;
+
+private:
+    emscripten::val m_dialog;
+    emscripten::val m_caption;
+    emscripten::val m_message;
+    emscripten::val m_ok;
+    std::function<void()> m_closed;
+    EventListeners m_listeners;
+};

@@ -1,0 +1,47 @@
+#include "web/WebElement.h"
+
+#include "web/Dom.h"
+
+#include <string>
+#include <utility>
+
+using emscripten::val;
+
+WebElement::WebElement(val node, const ElementDesign& design, const val& client, const val& window)
+    : m_node(std::move(node)), m_design(design), m_window(window)
+{
+    dom::setAttribute(m_node, "data-name", design.name);
+    dom::setPixels(m_node, "left", design.place.left);
+    dom::setPixels(m_node, "top", design.place.top);
+    if (design.font) {
+        dom::applyFont(m_node, *design.font);
+    }
+    if (design.background) {
+        dom::setStyle(m_node, "background-color", dom::cssColour(*design.background));
+    }
+    m_node.set("hidden", !design.visible);
+    client.call<void>("append", m_node);
+}
+
+WebElement::~WebElement()
+{
+    m_node.call<void>("remove");
+}
+
+void WebElement::setVisible(bool visible)
+{
+    if (!visible && dom::document()["activeElement"].strictlyEquals(m_node)) {
+        m_window.call<void>("focus", val::object());
+    }
+    m_node.set("hidden", !visible);
+}
+
+void WebElement::setEnabled(bool enabled)
+{
+    m_node.set("disabled", !enabled);
+}
+
+bool WebElement::isVisible() const
+{
+    return !m_node["hidden"].as<bool>();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Design.h"
+#include "web/EventListeners.h"
+
+#include <emscripten/val.h>
+
+// What every element kind is in the page: one DOM element in its window's client area, placed
+// as the design says, with the listeners it needs.
+class WebElement
+{
+public:
+    // Appends the node to the client area; the window is where the focus stays when it hides.
+    WebElement(emscripten::val node, const ElementDesign& design, const emscripten::val& client,
+               const emscripten::val& window);
+    virtual ~WebElement();
+
+    WebElement(const WebElement&) = delete;
+    WebElement& operator=(const WebElement&) = delete;
+
+    // A hidden element can be neither clicked nor focused; if it held the focus, its window
+    // keeps it, as on the desktop, instead of the page's body taking it.
+    void setVisible(bool visible);
+    void setEnabled(bool enabled);
+    bool isVisible() const;
+
+    // A handle to the element: copies share the one DOM node.
+    emscripten::val node() const { return m_node; }
+    const ElementDesign& design() const { return m_design; }
+
+protected:
+    EventListeners& listeners() { return m_listeners; }
+    // The window's frame, which holds this element.
+    const emscripten::val& ownerWindow() const { return m_window; }
+
+private:
+    emscripten::val m_node;
+    const ElementDesign& m_design;
+    emscripten::val m_window;
+    EventListeners m_listeners;
+};

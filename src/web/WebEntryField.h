@@ -1,0 +1,37 @@
+#pragma once
+
+#include "web/WebElement.h"
+
+#include <string>
+#include <string_view>
+
+// An entry field: a text input. Focus from the program or from Tab selects the whole text, as
+// the desktop does; a click places the caret where it lands; focus given back when a window
+// becomes active again leaves the selection alone. On a touch screen it asks for the keyboard
+// with digits.
+class WebEntryField : public WebElement
+{
+public:
+    WebEntryField(const ElementDesign& design, const emscripten::val& client,
+                  const emscripten::val& window);
+
+    std::string text() const;
+    void setText(std::string_view text);
+    void setColour(const Colour& background);
+
+    // From the program: selects the whole text unless the field has the focus already.
+    void giveFocus();
+    // Back where it was: the selection stays as the child left it.
+    void restoreFocus();
+
+    bool hasFocus() const;
+
+private:
+    bool m_pointerFocus = false;
+    bool m_programFocus = false;
+    // The selection as the child left it when the field last lost the focus.
+    emscripten::val m_selectionStart = emscripten::val(0);
+    emscripten::val m_selectionEnd = emscripten::val(0);
+    emscripten::val m_selectionDirection = emscripten::val("none");
+    bool m_restoringFocus = false;
+};

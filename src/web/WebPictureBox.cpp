@@ -1,0 +1,34 @@
+#include "web/WebPictureBox.h"
+
+#include "web/Dom.h"
+
+using emscripten::val;
+
+namespace {
+
+constexpr std::string_view kResourcePrefix = ":/";
+constexpr std::string_view kStoredFormat = ".ppm";
+constexpr std::string_view kServedFormat = ".png";
+
+} // namespace
+
+WebPictureBox::WebPictureBox(const ElementDesign& design, const val& client, const val& window)
+    : WebElement(dom::create("img", "picture"), design, client, window)
+{
+    dom::place(node(), design.place);
+    node().set("draggable", false);
+    dom::setAttribute(node(), "alt", design.accessibleName);
+    dom::setAttribute(node(), "src", address(design.picture));
+}
+
+std::string WebPictureBox::address(std::string_view resourcePath)
+{
+    if (resourcePath.starts_with(kResourcePrefix)) {
+        resourcePath.remove_prefix(kResourcePrefix.size());
+    }
+    std::string served(resourcePath);
+    if (served.ends_with(kStoredFormat)) {
+        served.replace(served.size() - kStoredFormat.size(), kStoredFormat.size(), kServedFormat);
+    }
+    return served;
+}

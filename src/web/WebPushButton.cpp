@@ -1,0 +1,36 @@
+#include "web/WebPushButton.h"
+
+#include "web/Dom.h"
+
+#include <string>
+#include <utility>
+
+using emscripten::val;
+
+WebPushButton::WebPushButton(const ElementDesign& design, const val& client, const val& window,
+                             std::function<void()> onClick)
+    : WebElement(dom::create("button", "push"), design, client, window)
+{
+    dom::place(node(), design.place);
+    dom::setAttribute(node(), "type", "button");
+    dom::setText(node(), design.text);
+
+    listeners().listen(node(), "keydown", [](const val& event) {
+        const bool modified = event["shiftKey"].as<bool>() || event["ctrlKey"].as<bool>() ||
+                              event["altKey"].as<bool>();
+        if (event["key"].as<std::string>() == "Enter" && modified) {
+            event.call<void>("preventDefault");
+        }
+    });
+    listeners().listen(node(), "click", [onClick = std::move(onClick)](const val&) { onClick(); });
+}
+
+void WebPushButton::setCaption(std::string_view caption)
+{
+    dom::setText(node(), caption);
+}
+
+void WebPushButton::giveFocus()
+{
+    node().call<void>("focus");
+}

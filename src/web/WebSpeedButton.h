@@ -1,0 +1,15 @@
+#pragma once
+
+#include "web/WebElement.h"
+
+#include <functional>
+
+// A speed button: never takes the focus (the child's place in an entry field stays), cannot be
+// reached with the keyboard, and clicks when the primary button (or a finger) is released on it
+// after pressing it there.
+class WebSpeedButton : public WebElement
+{
+public:
+    WebSpeedButton(const ElementDesign& design, const emscripten::val& client,
+                   const emscripten::val& window, std::function<void()> onClick);
+};

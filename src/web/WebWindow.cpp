@@ -1,0 +1,314 @@
+#include "web/WebWindow.h"
+
+#include "web/Dom.h"
+#include "web/WebEntryField.h"
+#include "web/WebLabel.h"
+#include "web/WebPictureBox.h"
+#include "web/WebPushButton.h"
+#include "web/WebSpeedButton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+using emscripten::val;
+
+namespace {
+
+constexpr int kPrimaryButton = 0;
+constexpr const char* kCloseBoxName = "Chiudi";
+// How much of a dragged window's title bar always stays on the backdrop.
+constexpr int kGrabMargin = 32;
+
+// Raised above every other window of the program when it comes to the top.
+int nextLayer()
+{
+    static int layer = 0;
+    return ++layer;
+}
+
+bool hasClass(const val& node, const char* className)
+{
+    return node["classList"].call<bool>("contains", std::string(className));
+}
+
+bool isPushButton(const val& node)
+{
+    return hasClass(node, "push");
+}
+
+bool takesFocusOnPress(const val& node)
+{
+    return hasClass(node, "push") || hasClass(node, "entry");
+}
+
+} // namespace
+
+WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
+    : m_design(design), m_stage(stage), m_events(std::move(events)),
+      m_node(dom::create("section", "window")), m_titleBar(dom::create("div", "titlebar")),
+      m_client(dom::create("div", "client"))
+{
+    const std::string name(design.name);
+    dom::setAttribute(m_node, "data-name", name);
+    dom::setAttribute(m_node, "role", "dialog");
+    dom::setAttribute(m_node, "aria-labelledby", name + "-caption");
+    dom::setAttribute(m_node, "tabindex", "-1");
+    dom::setPixels(m_node, "width", design.outerWidth);
+    dom::setPixels(m_node, "height", design.outerHeight);
+    m_node.set("hidden", true);
+
+    val caption = dom::create("span", "caption");
+    dom::setAttribute(caption, "id", name + "-caption");
+    dom::setText(caption, design.caption);
+    val closeBox = dom::create("button", "close-box");
+    dom::setAttribute(closeBox, "type", "button");
+    dom::setAttribute(closeBox, "tabindex", "-1");
+    dom::setAttribute(closeBox, "aria-label", kCloseBoxName);
+    m_titleBar.call<void>("append", caption, closeBox);
+
+    dom::setStyle(m_client, "background-color", dom::cssColour(design.background));
+    dom::applyFont(m_client, design.font);
+    m_node.call<void>("append", m_titleBar, m_client);
+    stage.call<void>("append", m_node);
+
+    for (const ElementDesign& element : design.elements) {
+        m_elements.push_back(createElement(element));
+    }
+
+    // Before the press reaches whatever it lands on: an inactive window is activated first.
+    m_listeners.listen(
+        m_node, "pointerdown",
+        [this](const val&) {
+            if (m_events.pressed) {
+                m_events.pressed();
+            }
+        },
+        true);
+    // A press on the window's background, caption or a label takes the focus from no element:
+    // only entry fields and push buttons take it, as on the desktop.
+    m_listeners.listen(m_node, "mousedown", [](const val& event) {
+        if (!takesFocusOnPress(event["target"])) {
+            event.call<void>("preventDefault");
+        }
+    });
+    m_listeners.listen(m_node, "focusin", [this](const val& event) {
+        const val from = event["relatedTarget"];
+        const bool fromOutside = from.isNull() || !m_node.call<bool>("contains", from);
+        if (fromOutside && m_events.focusEntered) {
+            m_events.focusEntered();
+        }
+    });
+    m_listeners.listen(m_node, "keydown", [this](const val& event) { onKeyDown(event); });
+    m_listeners.listen(closeBox, "mousedown",
+                       [](const val& event) { event.call<void>("preventDefault"); });
+    m_listeners.listen(closeBox, "click", [this](const val&) {
+        if (m_events.closeRequested) {
+            m_events.closeRequested();
+        }
+    });
+    m_listeners.listen(m_titleBar, "pointerdown", [this](const val& event) { startDrag(event); });
+    m_listeners.listen(m_titleBar, "pointermove", [this](const val& event) { drag(event); });
+    for (const char* end : {"pointerup", "pointercancel"}) {
+        m_listeners.listen(m_titleBar, end, [this](const val&) { m_dragging = false; });
+    }
+}
+
+WebWindow::~WebWindow()
+{
+    m_elements.clear();
+    m_node.call<void>("remove");
+}
+
+std::unique_ptr<WebElement> WebWindow::createElement(const ElementDesign& element)
+{
+    auto click = [this, &element] {
+        if (m_events.clicked) {
+            m_events.clicked(element);
+        }
+    };
+    switch (element.kind) {
+    case ElementKind::Label:
+        return std::make_unique<WebLabel>(element, m_client, m_node);
+    case ElementKind::EntryField:
+        return std::make_unique<WebEntryField>(element, m_client, m_node);
+    case ElementKind::SpeedButton:
+        return std::make_unique<WebSpeedButton>(element, m_client, m_node, click);
+    case ElementKind::PushButton:
+        return std::make_unique<WebPushButton>(element, m_client, m_node, click);
+    case ElementKind::PictureBox:
+        return std::make_unique<WebPictureBox>(element, m_client, m_node);
+    }
+    return nullptr;
+}
+
+WebElement* WebWindow::element(std::string_view name) const
+{
+    const auto found =
+        std::find_if(m_elements.begin(), m_elements.end(),
+                     [name](const auto& element) { return element->design().name == name; });
+    return found == m_elements.end() ? nullptr : found->get();
+}
+
+void WebWindow::moveTo(int left, int top)
+{
+    m_left = left;
+    m_top = top;
+    dom::setPixels(m_node, "left", left);
+    dom::setPixels(m_node, "top", top);
+}
+
+void WebWindow::centre()
+{
+    const int width = m_stage["clientWidth"].as<int>();
+    const int height = m_stage["clientHeight"].as<int>();
+    moveTo(std::max(0, (width - m_design.outerWidth) / 2),
+           std::max(0, (height - m_design.outerHeight) / 2));
+}
+
+void WebWindow::show()
+{
+    m_node.set("hidden", false);
+}
+
+void WebWindow::hide()
+{
+    m_node.set("hidden", true);
+}
+
+void WebWindow::raise()
+{
+    dom::setStyle(m_node, "z-index", std::to_string(nextLayer()));
+}
+
+bool WebWindow::isVisible() const
+{
+    return !m_node["hidden"].as<bool>();
+}
+
+bool WebWindow::containsFocus() const
+{
+    return m_node.call<bool>("contains", dom::document()["activeElement"]);
+}
+
+void WebWindow::setActiveLook(bool active)
+{
+    dom::setClass(m_node, "active", active);
+}
+
+std::vector<val> WebWindow::focusChain() const
+{
+    std::vector<const WebElement*> ordered;
+    for (const auto& element : m_elements) {
+        if (element->design().tabOrder >= 0 && element->isVisible() &&
+            !element->node()["disabled"].as<bool>()) {
+            ordered.push_back(element.get());
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* left, const auto* right) {
+        return left->design().tabOrder < right->design().tabOrder;
+    });
+    std::vector<val> chain;
+    for (const WebElement* element : ordered) {
+        chain.push_back(element->node());
+    }
+    return chain;
+}
+
+void WebWindow::focusFirst()
+{
+    const std::vector<val> chain = focusChain();
+    if (chain.empty()) {
+        focusWindow();
+        return;
+    }
+    chain.front().call<void>("focus");
+}
+
+void WebWindow::focusWindow()
+{
+    m_node.call<void>("focus");
+}
+
+void WebWindow::moveFocus(int step)
+{
+    const std::vector<val> chain = focusChain();
+    if (chain.empty()) {
+        return;
+    }
+    const val active = dom::document()["activeElement"];
+    const auto current = std::find_if(chain.begin(), chain.end(), [&active](const val& node) {
+        return node.strictlyEquals(active);
+    });
+    const int count = static_cast<int>(chain.size());
+    int next = 0;
+    if (current != chain.end()) {
+        next = (static_cast<int>(current - chain.begin()) + step + count) % count;
+    } else if (step < 0) {
+        next = count - 1;
+    }
+    chain[static_cast<std::size_t>(next)].call<void>("focus");
+}
+
+void WebWindow::onKeyDown(const val& event)
+{
+    const std::string key = event["key"].as<std::string>();
+    if (key == "Tab") {
+        // Wraps within the window: the focus never leaves for the browser's own controls.
+        event.call<void>("preventDefault");
+        moveFocus(event["shiftKey"].as<bool>() ? -1 : 1);
+        return;
+    }
+    if (!isPushButton(event["target"])) {
+        return;
+    }
+    if (key == "ArrowRight" || key == "ArrowDown") {
+        event.call<void>("preventDefault");
+        moveFocus(1);
+    } else if (key == "ArrowLeft" || key == "ArrowUp") {
+        event.call<void>("preventDefault");
+        moveFocus(-1);
+    }
+}
+
+void WebWindow::startDrag(const val& event)
+{
+    // The bar and its caption move the window; the close box does not.
+    const val target = event["target"];
+    const bool onBar = target.strictlyEquals(m_titleBar) || hasClass(target, "caption");
+    if (event["button"].as<int>() != kPrimaryButton || !onBar) {
+        return;
+    }
+    m_dragging = true;
+    m_dragX = event["clientX"].as<double>();
+    m_dragY = event["clientY"].as<double>();
+    m_titleBar.call<void>("setPointerCapture", event["pointerId"]);
+}
+
+void WebWindow::drag(const val& event)
+{
+    if (!m_dragging) {
+        return;
+    }
+    // The backdrop may be scaled down to fit a narrow screen: the pointer moves in screen pixels.
+    const double onScreen = m_stage.call<val>("getBoundingClientRect")["width"].as<double>();
+    const double own = m_stage["offsetWidth"].as<double>();
+    const double scale = own > 0 && onScreen > 0 ? onScreen / own : 1.0;
+    const double x = event["clientX"].as<double>();
+    const double y = event["clientY"].as<double>();
+    const int dx = static_cast<int>(std::lround((x - m_dragX) / scale));
+    const int dy = static_cast<int>(std::lround((y - m_dragY) / scale));
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    m_dragX += dx * scale;
+    m_dragY += dy * scale;
+    // However far the pointer goes, enough of the title bar stays on the backdrop to grab again.
+    const int width = m_stage["clientWidth"].as<int>();
+    const int height = m_stage["clientHeight"].as<int>();
+    const int left =
+        std::clamp(m_left + dx, kGrabMargin - m_design.outerWidth, width - kGrabMargin);
+    const int top = std::clamp(m_top + dy, 0, std::max(0, height - kGrabMargin));
+    moveTo(left, top);
+}

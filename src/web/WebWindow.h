@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/Design.h"
+#include "web/EventListeners.h"
+#include "web/WebElement.h"
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// A window in the page: a classic frame (title bar with caption and close box) whose outer size
+// is the design's, a client area in the design's colour and font, and the design's elements in
+// it. It carries out the keyboard rules inside the window (Tab and Shift+Tab, and the arrows on
+// a push button, move the focus with wrap-around in tab order) and moves when its title bar is
+// dragged; what the child does to it as a window it reports.
+class WebWindow
+{
+public:
+    struct Events
+    {
+        std::function<void(const ElementDesign&)> clicked; // a speed or push button clicked
+        std::function<void()> pressed;                     // a press, before it reaches its target
+        std::function<void()> focusEntered;                // the focus came in from elsewhere
+        std::function<void()> closeRequested;              // its close box
+    };
+
+    WebWindow(const FormDesign& design, const emscripten::val& stage, Events events);
+    ~WebWindow();
+
+    WebWindow(const WebWindow&) = delete;
+    WebWindow& operator=(const WebWindow&) = delete;
+
+    // The element the design names, or null.
+    WebElement* element(std::string_view name) const;
+
+    void moveTo(int left, int top);
+    // Centred in the backdrop, as the desktop centres it on the screen.
+    void centre();
+    void show();
+    void hide();
+    void raise();
+    bool isVisible() const;
+    bool containsFocus() const;
+    void setActiveLook(bool active);
+
+    // The first element in tab order that can take the focus, or the window itself.
+    void focusFirst();
+    void focusWindow();
+
+    const emscripten::val& node() const { return m_node; }
+    const FormDesign& design() const { return m_design; }
+
+private:
+    std::unique_ptr<WebElement> createElement(const ElementDesign& element);
+    std::vector<emscripten::val> focusChain() const;
+    void moveFocus(int step);
+    void onKeyDown(const emscripten::val& event);
+    void startDrag(const emscripten::val& event);
+    void drag(const emscripten::val& event);
+
+    const FormDesign& m_design;
+    emscripten::val m_stage;
+    Events m_events;
+    emscripten::val m_node;
+    emscripten::val m_titleBar;
+    emscripten::val m_client;
+    std::vector<std::unique_ptr<WebElement>> m_elements;
+    EventListeners m_listeners;
+    bool m_dragging = false;
+    double m_dragX = 0;
+    double m_dragY = 0;
+    int m_left = 0;
+    int m_top = 0;
+};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <cstdint>
 #include <string>

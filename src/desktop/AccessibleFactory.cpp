@@ -1,14 +1,16 @@
-#include "app/AccessibleFactory.h"
+#include "desktop/AccessibleFactory.h"
 
-#include "app/AccessibleLabel.h"
-#include "app/AccessibleSpeedButton.h"
-#include "app/Form.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/SpeedButton.h"
+#include "desktop/AccessibleLabel.h"
+#include "desktop/AccessibleSpeedButton.h"
+#include "desktop/FormWidget.h"
+#include "desktop/Label.h"
+#include "desktop/PictureBox.h"
+#include "desktop/SpeedButton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+
+namespace desktop {
 
 namespace {
 
@@ -40,8 +42,10 @@ QAccessibleInterface* AccessibleFactory::create(const QString& className, QObjec
     if (auto* picture = asKind<PictureBox>(className, object)) {
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     }
-    if (auto* window = asKind<Form>(className, object)) {
+    if (auto* window = asKind<FormWidget>(className, object)) {
         return new QAccessibleWidget(window, QAccessible::Window);
     }
     return nullptr;
 }
+
+} // namespace desktop

@@ -4,6 +4,7 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
+namespace desktop {
 // Tells Qt's accessibility layer how to present the program's own element
 // kinds and windows; the kinds built on Qt's controls (entry fields, push
 // buttons) keep Qt's own presentation.
@@ -15,3 +16,5 @@ public:
 
     static QAccessibleInterface* create(const QString& className, QObject* object);
 };
+
+} // namespace desktop

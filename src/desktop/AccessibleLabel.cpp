@@ -1,9 +1,11 @@
-#include "app/AccessibleLabel.h"
+#include "desktop/AccessibleLabel.h"
 
-#include "app/Label.h"
-#include "app/Mnemonic.h"
+#include "desktop/Label.h"
+#include "desktop/Mnemonic.h"
 
 #include <QFontMetrics>
+
+namespace desktop {
 
 AccessibleLabel::AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText)
 {
@@ -107,3 +109,5 @@ QString AccessibleLabel::attributes(int, int* startOffset, int* endOffset) const
     *endOffset = characterCount();
     return QString();
 }
+
+} // namespace desktop

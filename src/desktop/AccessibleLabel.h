@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace desktop {
+
 class Label;
 
 // A label as assistive technology sees it: static text named by what it
@@ -34,3 +36,5 @@ private:
     Label* label() const;
     QString shownText() const;
 };
+
+} // namespace desktop

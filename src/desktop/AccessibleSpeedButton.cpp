@@ -1,9 +1,11 @@
-#include "app/AccessibleSpeedButton.h"
+#include "desktop/AccessibleSpeedButton.h"
 
-#include "app/Mnemonic.h"
-#include "app/SpeedButton.h"
+#include "desktop/Mnemonic.h"
+#include "desktop/SpeedButton.h"
 
 #include <QApplication>
+
+namespace desktop {
 
 AccessibleSpeedButton::AccessibleSpeedButton(SpeedButton* button)
     : QAccessibleWidget(button, QAccessible::Button)
@@ -55,3 +57,5 @@ bool AccessibleSpeedButton::canBeClicked() const
     return target->isVisible() && target->isEnabled() &&
            (modal == nullptr || modal == target->window());
 }
+
+} // namespace desktop

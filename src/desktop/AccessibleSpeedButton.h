@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace desktop {
+
 class SpeedButton;
 
 // A speed button as assistive technology sees it: a button named by its
@@ -24,3 +26,5 @@ private:
     SpeedButton* button() const;
     bool canBeClicked() const;
 };
+
+} // namespace desktop

@@ -1,7 +1,9 @@
-#include "app/Artwork.h"
+#include "desktop/Artwork.h"
 
 #include <QImageReader>
 #include <QPixmapCache>
+
+namespace desktop {
 
 namespace {
 
@@ -29,3 +31,5 @@ QPixmap Artwork::picture(const QString& resourcePath)
     QPixmapCache::insert(resourcePath, picture);
     return picture;
 }
+
+} // namespace desktop

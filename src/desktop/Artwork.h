@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace desktop {
+
 // The pictures (binary PPM) and the icon (PNG) built into the program.
 class Artwork
 {
@@ -10,3 +12,5 @@ public:
     // A null pixmap if the program holds no such picture.
     static QPixmap picture(const QString& resourcePath);
 };
+
+} // namespace desktop

@@ -1,9 +1,11 @@
-#include "app/Bevel.h"
+#include "desktop/Bevel.h"
 
 #include <QBrush>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+
+namespace desktop {
 
 namespace {
 
@@ -64,3 +66,5 @@ void Bevel::draw(QPainter& painter, const QRect& rect, const Shades& shades)
              shades.innerBottomRight);
     }
 }
+
+} // namespace desktop

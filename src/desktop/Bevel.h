@@ -7,6 +7,7 @@ class QPainter;
 class QPalette;
 class QRect;
 
+namespace desktop {
 // The classic two-pixel 3-D edges of entry fields and buttons, measured in
 // the window's own pixels: on a dense screen each edge line is as many
 // device pixels thick as the screen's scale, so the edge keeps its designed
@@ -36,3 +37,5 @@ private:
 
     static void draw(QPainter& painter, const QRect& rect, const Shades& shades);
 };
+
+} // namespace desktop

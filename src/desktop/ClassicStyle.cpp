@@ -1,9 +1,11 @@
-#include "app/ClassicStyle.h"
+#include "desktop/ClassicStyle.h"
 
-#include "app/Bevel.h"
+#include "desktop/Bevel.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
+
+namespace desktop {
 
 namespace {
 
@@ -58,3 +60,5 @@ bool ClassicStyle::drawButtonPanel(const QStyleOption& option, QPainter& painter
     }
     return false;
 }
+
+} // namespace desktop

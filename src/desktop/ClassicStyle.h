@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+namespace desktop {
+
 // The classic desktop style, with the 3-D edges of push buttons drawn in
 // window pixels like the program's own elements, so on a dense screen a
 // push button's edge scales with it instead of thinning to device pixels.
@@ -18,3 +20,5 @@ public:
 private:
     static bool drawButtonPanel(const QStyleOption& option, QPainter& painter);
 };
+
+} // namespace desktop

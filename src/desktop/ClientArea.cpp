@@ -1,9 +1,11 @@
-#include "app/ClientArea.h"
+#include "desktop/ClientArea.h"
 
 #include <QChildEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+
+namespace desktop {
 
 namespace {
 
@@ -76,3 +78,5 @@ void ClientArea::fitSurfaceToElements()
         surface()->resize(fitted);
     }
 }
+
+} // namespace desktop

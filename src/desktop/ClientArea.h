@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+namespace desktop {
+
 // The client area of a window: the elements sit on it at fixed places, and
 // it shows a scroll bar for a direction exactly while some visible element
 // reaches beyond that edge.
@@ -22,3 +24,5 @@ protected:
 private:
     void fitSurfaceToElements();
 };
+
+} // namespace desktop

@@ -1,20 +1,20 @@
-#include "app/Application.h"
+#include "desktop/DesktopFrontEnd.h"
 
-#include "app/AccessibleFactory.h"
-#include "app/ApplicationTitle.h"
-#include "app/Artwork.h"
-#include "app/ClassicStyle.h"
-#include "app/ErrorBox.h"
-#include "app/Form.h"
-#include "app/Theme.h"
+#include "desktop/AccessibleFactory.h"
+#include "desktop/Artwork.h"
+#include "desktop/ClassicStyle.h"
+#include "desktop/DesignText.h"
+#include "desktop/ErrorBox.h"
+#include "desktop/FormView.h"
+#include "desktop/Theme.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QStyleFactory>
+#include <QWidget>
 
-#include <algorithm>
+namespace desktop {
 
 namespace {
 
@@ -27,9 +27,7 @@ constexpr const char* kToolkitTexts = "qtbase_it";
 
 } // namespace
 
-Application::Application()
-    : m_title(ApplicationTitle::fromExecutablePath(QCoreApplication::applicationFilePath())),
-      m_activation(*this)
+DesktopFrontEnd::DesktopFrontEnd()
 {
     if (QStyle* classic = QStyleFactory::create(QString::fromLatin1(kClassicStyle))) {
         QApplication::setStyle(new ClassicStyle(classic));
@@ -50,51 +48,39 @@ Application::Application()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Application::~Application() = default;
+DesktopFrontEnd::~DesktopFrontEnd() = default;
 
-void Application::registerForm(Form& form)
+std::unique_ptr<WindowView> DesktopFrontEnd::createWindow(Form& form, const FormDesign& design)
 {
-    m_forms.push_back(&form);
+    return std::make_unique<FormView>(form, design);
 }
 
-void Application::unregisterForm(Form& form)
-{
-    m_activation.formGone(form);
-    m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), &form), m_forms.end());
-}
-
-void Application::showForm(Form& form)
-{
-    m_activation.showByProgram(form);
-}
-
-void Application::hideForm(Form& form)
-{
-    m_activation.hiddenByProgram(form);
-    form.hide();
-    if (Form* main = mainForm(); main != nullptr && main != &form && main->isVisible()) {
-        main->activateWindow();
-    }
-}
-
-void Application::reportFailure(std::string_view message)
+void DesktopFrontEnd::showBox(std::string_view title, std::string_view message)
 {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
-    const QPointer<QWidget> restore = m_activation.windowToRestore();
-    ErrorBox::show(m_title, message);
-    if (restore != nullptr && restore->isVisible()) {
-        restore->activateWindow();
-    }
+    ErrorBox::show(designText(title), message);
 }
 
-int Application::exec()
+int DesktopFrontEnd::exec()
 {
     return QApplication::exec();
 }
 
-void Application::quit()
+void DesktopFrontEnd::quit()
 {
     QApplication::quit();
 }
+
+std::string DesktopFrontEnd::executablePath() const
+{
+    return frameText(QCoreApplication::applicationFilePath());
+}
+
+std::string DesktopFrontEnd::lowerCase(std::string_view text) const
+{
+    return frameText(designText(text).toLower());
+}
+
+} // namespace desktop

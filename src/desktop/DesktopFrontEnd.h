@@ -1,54 +1,30 @@
 #pragma once
 
-#include "app/ActivationTracker.h"
+#include "frame/FrontEnd.h"
 
-#include <QObject>
-#include <QString>
 #include <QTranslator>
 
-#include <string_view>
-#include <vector>
+namespace desktop {
 
-class Form;
-
-// The program's frame: its title and icon, the windows it owns, the one
-// error box, and the rules by which windows become active.
-class Application : public QObject
+// The program drawn with Qt Widgets: the classic style and colours, the
+// icon, Qt's own words in Italian, assistive technology, and the windows and
+// the box the frame asks for.
+class DesktopFrontEnd : public FrontEnd
 {
-    Q_OBJECT
-
 public:
-    Application();
-    ~Application() override;
+    DesktopFrontEnd();
+    ~DesktopFrontEnd() override;
 
-    // Derived from the executable's file name, as the desktop names programs.
-    const QString& title() const { return m_title; }
-
-    // The first window registered is the main window: closing it ends the program.
-    void registerForm(Form& form);
-    void unregisterForm(Form& form);
-    Form* mainForm() const { return m_forms.empty() ? nullptr : m_forms.front(); }
-    const std::vector<Form*>& forms() const { return m_forms; }
-
-    // Shows a window, brings it to the top and makes it active; its
-    // activation handler has run when this returns.
-    void showForm(Form& form);
-
-    // Hides a window that is not the main one; the main window becomes
-    // active again with the focus where it was.
-    void hideForm(Form& form);
-
-    // The one place a failure reaches the user: a modal box with the message.
-    void reportFailure(std::string_view message);
+    std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
+    void showBox(std::string_view title, std::string_view message) override;
+    void quit() override;
+    std::string executablePath() const override;
+    std::string lowerCase(std::string_view text) const override;
 
     int exec();
-    void quit();
-
-    ActivationTracker& activation() { return m_activation; }
 
 private:
-    QString m_title;
     QTranslator m_toolkitTexts;
-    std::vector<Form*> m_forms;
-    ActivationTracker m_activation;
 };
+
+} // namespace desktop

@@ -1,14 +1,23 @@
-#include "app/ElementFactory.h"
+#include "desktop/ElementFactory.h"
 
-#include "app/Artwork.h"
-#include "app/DesignText.h"
-#include "app/EntryField.h"
-#include "app/Form.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
-#include "app/Theme.h"
+#include "desktop/Artwork.h"
+#include "desktop/ButtonElement.h"
+#include "desktop/DesignText.h"
+#include "desktop/EntryField.h"
+#include "desktop/EntryFieldElement.h"
+#include "desktop/Label.h"
+#include "desktop/LabelElement.h"
+#include "desktop/PictureBox.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
+#include "desktop/Theme.h"
+#include "frame/Application.h"
+#include "frame/Form.h"
+#include "frame/PictureBox.h"
+#include "frame/PushButton.h"
+#include "frame/SpeedButton.h"
+
+namespace desktop {
 
 namespace {
 
@@ -35,19 +44,21 @@ void setColours(QWidget& element,
     element.setPalette(colours);
 }
 
+using Built = ElementFactory::Built;
+
 // Labels size themselves to their text: only the top-left corner is placed.
-QWidget* createLabel(QWidget* surface, const ElementDesign& design, const Look& look)
+Built createLabel(QWidget* surface, const ElementDesign& design, const Look& look)
 {
     auto* label = new Label(surface);
     label->setFont(look.font);
     setColours(*label, {{QPalette::Window, look.background}, {QPalette::WindowText, look.ink}});
     label->setText(designText(design.text));
     label->move(design.place.left, design.place.top);
-    return label;
+    return {label, std::make_unique<LabelElement>(*label)};
 }
 
 // Entry fields take their width from the row and their height from the font.
-QWidget* createEntryField(QWidget* surface, const ElementDesign& design, const Look& look)
+Built createEntryField(QWidget* surface, const ElementDesign& design, const Look& look)
 {
     auto* field = new EntryField(surface);
     field->setFont(look.font);
@@ -56,38 +67,38 @@ QWidget* createEntryField(QWidget* surface, const ElementDesign& design, const L
     field->setText(designText(design.text));
     field->setGeometry(rectangle(design.place));
     field->fitHeightToFont();
-    return field;
+    return {field, std::make_unique<EntryFieldElement>(*field)};
 }
 
-QWidget* createSpeedButton(QWidget* surface, const ElementDesign& design, const Look& look)
+Built createSpeedButton(QWidget* surface, const ElementDesign& design, const Look& look)
 {
     auto* button = new SpeedButton(surface);
     button->setFont(look.font);
     setColours(*button, {{QPalette::ButtonText, look.ink}});
     button->setText(designText(design.text));
     button->setGeometry(rectangle(design.place));
-    return button;
+    return {button, std::make_unique<ButtonElement<::SpeedButton>>(*button)};
 }
 
-QWidget* createPushButton(QWidget* surface, const ElementDesign& design, const Look& look)
+Built createPushButton(QWidget* surface, const ElementDesign& design, const Look& look)
 {
     auto* button = new PushButton(surface);
     button->setFont(look.font);
     button->setText(designText(design.text));
     button->setGeometry(rectangle(design.place));
-    return button;
+    return {button, std::make_unique<ButtonElement<::PushButton>>(*button)};
 }
 
-QWidget* createPictureBox(QWidget* surface, const ElementDesign& design, const Look& look)
+Built createPictureBox(QWidget* surface, const ElementDesign& design, const Look& look)
 {
     auto* box = new PictureBox(surface);
     setColours(*box, {{QPalette::Window, look.background}});
     box->setPicture(Artwork::picture(designText(design.picture)));
     box->setGeometry(rectangle(design.place));
-    return box;
+    return {box, std::make_unique<WidgetElement<::PictureBox>>(*box)};
 }
 
-QWidget* createKind(QWidget* surface, const ElementDesign& design, const Look& look)
+Built createKind(QWidget* surface, const ElementDesign& design, const Look& look)
 {
     switch (design.kind) {
     case ElementKind::Label:
@@ -101,12 +112,13 @@ QWidget* createKind(QWidget* surface, const ElementDesign& design, const Look& l
     case ElementKind::PictureBox:
         return createPictureBox(surface, design, look);
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
 
-QWidget* ElementFactory::create(Form& form, const FormDesign& window, const ElementDesign& design)
+ElementFactory::Built ElementFactory::create(Form& form, QWidget& surface, const FormDesign& window,
+                                             const ElementDesign& design)
 {
     const FontDesign font = design.font.value_or(window.font);
     const Look look{Theme::font(font), Theme::colour(design.background.value_or(window.background)),
@@ -114,7 +126,8 @@ QWidget* ElementFactory::create(Form& form, const FormDesign& window, const Elem
 
     // Born on the window's surface, an element never lays out its text in the
     // application's default font, which nothing on the windows uses.
-    QWidget* element = createKind(form.surface(), design, look);
+    Built built = createKind(&surface, design, look);
+    QWidget* element = built.widget;
     element->setObjectName(designText(design.name));
     if (!design.accessibleName.empty()) {
         element->setAccessibleName(designText(design.accessibleName));
@@ -124,9 +137,12 @@ QWidget* ElementFactory::create(Form& form, const FormDesign& window, const Elem
     if (design.onClick != nullptr) {
         if (auto* button = qobject_cast<QAbstractButton*>(element)) {
             const Handler onClick = design.onClick;
-            QObject::connect(button, &QAbstractButton::clicked, &form,
-                             [&form, onClick] { form.run(onClick); });
+            QObject::connect(button, &QAbstractButton::clicked, &surface, [&form, onClick] {
+                form.application().run(form, onClick);
+            });
         }
     }
-    return element;
+    return built;
 }
+
+} // namespace desktop

@@ -1,12 +1,13 @@
-#include "app/EntryField.h"
+#include "desktop/EntryField.h"
 
-#include "app/Bevel.h"
-#include "app/Theme.h"
+#include "desktop/Bevel.h"
 
 #include <QEvent>
 #include <QPainter>
 
 #include <limits>
+
+namespace desktop {
 
 namespace {
 
@@ -28,11 +29,6 @@ void EntryField::setColour(const QColor& background)
     colours.setColor(QPalette::Base, background);
     setPalette(colours);
     hideInactiveSelection();
-}
-
-void EntryField::setColour(const Colour& background)
-{
-    setColour(Theme::colour(background));
 }
 
 void EntryField::setTextColour(const QColor& text)
@@ -89,3 +85,5 @@ void EntryField::hideInactiveSelection()
                      colours.color(QPalette::Active, QPalette::Text));
     setPalette(colours);
 }
+
+} // namespace desktop

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Design.h"
-
 #include <QLineEdit>
+
+namespace desktop {
 
 // A single-line entry box with a sunken 3-D edge and no inner margins. It
 // selects its whole text when the program or the Tab key gives it the focus,
@@ -17,7 +17,6 @@ public:
     // Background and text colours; the selection is hidden while the
     // window is inactive, as on the desktop the program was drawn for.
     void setColour(const QColor& background);
-    void setColour(const Colour& background);
     void setTextColour(const QColor& text);
 
     // Makes this the window's focused element; selects the whole text
@@ -37,3 +36,5 @@ protected:
 private:
     void hideInactiveSelection();
 };
+
+} // namespace desktop

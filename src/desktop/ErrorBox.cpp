@@ -1,27 +1,13 @@
-#include "app/ErrorBox.h"
+#include "desktop/ErrorBox.h"
 
 #include <QMessageBox>
 
-namespace {
-
-constexpr unsigned char kFullStop = '.';
-
-} // namespace
-
-std::string ErrorBox::withFullStop(std::string_view message)
-{
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > kFullStop) {
-        text.push_back('.');
-    }
-    return text;
-}
+namespace desktop {
 
 void ErrorBox::show(const QString& title, std::string_view message)
 {
-    const std::string text = withFullStop(message);
     QMessageBox box(QMessageBox::Critical, title,
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
     // Typed text can reach the message: it is shown as it is, never as markup.
@@ -29,3 +15,5 @@ void ErrorBox::show(const QString& title, std::string_view message)
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
+
+} // namespace desktop

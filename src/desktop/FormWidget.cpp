@@ -1,12 +1,12 @@
-#include "app/Form.h"
+#include "desktop/FormWidget.h"
 
-#include "app/DesignText.h"
+#include "desktop/DesignText.h"
 
-#include "app/Application.h"
-#include "app/ClientArea.h"
-#include "app/ElementFactory.h"
-#include "app/Exceptions.h"
-#include "app/Theme.h"
+#include "desktop/ClientArea.h"
+#include "desktop/ElementFactory.h"
+#include "desktop/Theme.h"
+#include "frame/Application.h"
+#include "frame/Form.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -14,8 +14,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <exception>
-#include <vector>
+
+namespace desktop {
 
 namespace {
 
@@ -26,13 +26,9 @@ bool isWindowedControl(ElementKind kind)
     return kind == ElementKind::EntryField || kind == ElementKind::PushButton;
 }
 
-// A failure that is not one of ours still gets a readable line in the box.
-constexpr std::string_view kUnknownFailure = "Unknown failure";
-
 } // namespace
 
-Form::Form(Application& application, const FormDesign& design)
-    : m_application(application), m_design(design)
+FormWidget::FormWidget(Form& form, const FormDesign& design) : m_form(form), m_design(design)
 {
     setObjectName(designText(design.name));
     setWindowTitle(designText(design.caption));
@@ -48,27 +44,26 @@ Form::Form(Application& application, const FormDesign& design)
     if (design.place == WindowPlace::Fixed) {
         move(design.left, design.top);
     }
-    m_application.registerForm(*this);
 }
 
-Form::~Form()
-{
-    m_application.unregisterForm(*this);
-}
+FormWidget::~FormWidget() = default;
 
-void Form::buildElements()
+void FormWidget::buildElements()
 {
     std::vector<std::pair<int, QWidget*>> tabOrder;
+    std::vector<QWidget*> windowedControls;
     for (const ElementDesign& row : m_design.elements) {
-        QWidget* element = ElementFactory::create(*this, m_design, row);
+        ElementFactory::Built built = ElementFactory::create(m_form, *surface(), m_design, row);
         if (row.tabOrder >= 0) {
-            tabOrder.emplace_back(row.tabOrder, element);
+            tabOrder.emplace_back(row.tabOrder, built.widget);
         }
-    }
-    for (const ElementDesign& row : m_design.elements) {
         if (isWindowedControl(row.kind)) {
-            element<QWidget>(row.name)->raise();
+            windowedControls.push_back(built.widget);
         }
+        m_elements.emplace_back(row.name, std::move(built.element));
+    }
+    for (QWidget* control : windowedControls) {
+        control->raise();
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -77,31 +72,22 @@ void Form::buildElements()
     }
 }
 
-QWidget* Form::surface() const
+QWidget* FormWidget::surface() const
 {
     return m_clientArea->surface();
 }
 
-void Form::missingElement(std::string_view name)
+Element* FormWidget::element(std::string_view name) const
 {
-    qFatal("The window design has no element named %.*s", static_cast<int>(name.size()),
-           name.data());
-}
-
-void Form::showWindow()
-{
-    if (isHidden() && m_design.place == WindowPlace::Fixed && m_application.mainForm() != nullptr) {
-        placeOnMonitorOf(*m_application.mainForm());
+    for (const auto& [elementName, element] : m_elements) {
+        if (elementName == name) {
+            return element.get();
+        }
     }
-    m_application.showForm(*this);
+    return nullptr;
 }
 
-void Form::closeWindow()
-{
-    close();
-}
-
-void Form::showAsMainWindow()
+void FormWidget::showAsMainWindow()
 {
     const QRect screen = this->screen()->geometry();
     const int left = std::max(0, (screen.width() - m_design.outerWidth) / 2);
@@ -112,45 +98,22 @@ void Form::showAsMainWindow()
     activateWindow();
 }
 
-bool Form::run(Handler handler)
+void FormWidget::closeEvent(QCloseEvent* event)
 {
-    try {
-        handler(*this);
-        return true;
-    } catch (const Exception& failure) {
-        // The message may quote a typed text with NUL bytes in it: all of it is shown.
-        m_application.reportFailure(failure.Message());
-    } catch (const std::exception& failure) {
-        m_application.reportFailure(failure.what());
-    } catch (...) {
-        m_application.reportFailure(kUnknownFailure);
-    }
-    return false;
-}
-
-bool Form::runActivationHandler()
-{
-    return !hasActivationHandler() || run(m_design.onActivate);
-}
-
-void Form::closeEvent(QCloseEvent* event)
-{
-    if (m_application.mainForm() == this) {
+    if (m_form.application().closeRequested(m_form)) {
         event->accept();
-        m_application.quit();
-        return;
+    } else {
+        event->ignore();
     }
-    event->ignore();
-    m_application.hideForm(*this);
 }
 
-void Form::resizeEvent(QResizeEvent* event)
+void FormWidget::resizeEvent(QResizeEvent* event)
 {
     m_clientArea->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 
-void Form::showEvent(QShowEvent* event)
+void FormWidget::showEvent(QShowEvent* event)
 {
     if (!m_watchingFrame && windowHandle() != nullptr) {
         windowHandle()->installEventFilter(this);
@@ -159,7 +122,7 @@ void Form::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event)
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // The window's size is given with its frame, which the window manager
     // only tells once the window is up.
@@ -177,7 +140,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form::fitOuterSizeToFrame()
+void FormWidget::fitOuterSizeToFrame()
 {
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull()) {
@@ -188,7 +151,7 @@ void Form::fitOuterSizeToFrame()
            m_design.outerHeight - frame.top() - frame.bottom());
 }
 
-void Form::placeOnMonitorOf(const QWidget& other)
+void FormWidget::placeOnMonitorOf(const QWidget& other)
 {
     QScreen* target = other.screen();
     QScreen* current = QGuiApplication::screenAt(frameGeometry().center());
@@ -205,3 +168,5 @@ void Form::placeOnMonitorOf(const QWidget& other)
     place.setY(std::min(place.y(), to.top() + to.height() - m_design.outerHeight));
     move(place);
 }
+
+} // namespace desktop

@@ -1,57 +1,43 @@
 #pragma once
 
-#include "app/Design.h"
-#include "app/DesignText.h"
+#include "frame/Design.h"
+#include "frame/Element.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-class Application;
+class Form;
+
+namespace desktop {
+
 class ClientArea;
 
-// A window built from its design at start-up. Its elements are children
-// found by name; its behaviour is one method per event in the subclass, each
-// run inside this window's guard so that a failure reaches the error box
-// and never the event loop.
-class Form : public QWidget
+// A window as Qt Widgets draws it, built from its design at start-up. Its
+// elements are children of a scrolling client area; its close box and its
+// outer size follow the desktop the windows were drawn for.
+class FormWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    Form(Application& application, const FormDesign& design);
-    ~Form() override;
+    FormWidget(Form& form, const FormDesign& design);
+    ~FormWidget() override;
 
-    // The element the design names; a design without it is a programming error.
-    template <class Element> Element* element(std::string_view name) const
-    {
-        auto* found = findChild<Element*>(designText(name));
-        if (found == nullptr) {
-            missingElement(name);
-        }
-        return found;
-    }
+    Form& form() const { return m_form; }
 
-    // Visible at its own place, on top and active; the activation handler
-    // has run when this returns.
-    void showWindow();
-
-    // The main window ends the program; any other window only hides.
-    void closeWindow();
+    // The element the design names, as the handlers reach it; null if none.
+    Element* element(std::string_view name) const;
 
     // Start-up: centred on the screen, active, first element in tab order focused.
     void showAsMainWindow();
-
-    // Runs a handler of this window inside its guard; false if it failed
-    // (the failure has then been shown).
-    bool run(Handler handler);
-
-    bool hasActivationHandler() const { return m_design.onActivate != nullptr; }
-    bool runActivationHandler();
+    void placeOnMonitorOf(const QWidget& other);
 
     QWidget* surface() const;
     const FormDesign& design() const { return m_design; }
-    Application& application() const { return m_application; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,14 +46,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    [[noreturn]] static void missingElement(std::string_view name);
     void buildElements();
     void fitOuterSizeToFrame();
-    void placeOnMonitorOf(const QWidget& other);
 
-    Application& m_application;
+    Form& m_form;
     const FormDesign& m_design;
     ClientArea* m_clientArea = nullptr;
+    std::vector<std::pair<std::string_view, std::unique_ptr<Element>>> m_elements;
     bool m_watchingFrame = false;
     bool m_outerSizeFitted = false;
 };
+
+} // namespace desktop

@@ -1,11 +1,13 @@
-#include "app/Label.h"
+#include "desktop/Label.h"
 
-#include "app/Mnemonic.h"
+#include "desktop/Mnemonic.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+
+namespace desktop {
 
 namespace {
 
@@ -87,3 +89,5 @@ void Label::fitToText()
         resize(sizeHint());
     }
 }
+
+} // namespace desktop

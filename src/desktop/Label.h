@@ -3,13 +3,14 @@
 #include <QString>
 #include <QWidget>
 
+namespace desktop {
+
 // One line of text on a filled rectangle, sized to its text. It never takes
 // the focus. A "&" underlines the character after it and "&&" draws one "&",
 // as captions on this desktop always have.
 class Label : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit Label(QWidget* parent = nullptr);
@@ -31,3 +32,5 @@ private:
     QString m_text;
     bool m_fitPending = false;
 };
+
+} // namespace desktop

@@ -1,4 +1,6 @@
-#include "app/Mnemonic.h"
+#include "desktop/Mnemonic.h"
+
+namespace desktop {
 
 namespace {
 
@@ -20,3 +22,5 @@ QString Mnemonic::withoutMarks(const QString& text)
     }
     return plain;
 }
+
+} // namespace desktop

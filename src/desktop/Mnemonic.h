@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace desktop {
+
 // Captions and labels mark a character to underline with "&" in front of
 // it; "&&" stands for one "&".
 class Mnemonic
@@ -11,3 +13,5 @@ public:
     // marks dropped, "&&" read as "&", a "&" at the very end dropped too.
     static QString withoutMarks(const QString& text);
 };
+
+} // namespace desktop

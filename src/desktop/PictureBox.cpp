@@ -1,6 +1,8 @@
-#include "app/PictureBox.h"
+#include "desktop/PictureBox.h"
 
 #include <QPainter>
+
+namespace desktop {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
@@ -21,3 +23,5 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawPixmap(QPoint(), m_picture);
 }
+
+} // namespace desktop

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace desktop {
+
 // A picture at its natural size from the box's top-left corner, clipped to
 // the box; what the picture does not cover shows the window's colour.
 class PictureBox : public QWidget
@@ -21,3 +23,5 @@ protected:
 private:
     QPixmap m_picture;
 };
+
+} // namespace desktop

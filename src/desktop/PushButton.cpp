@@ -1,6 +1,8 @@
-#include "app/PushButton.h"
+#include "desktop/PushButton.h"
 
 #include <QKeyEvent>
+
+namespace desktop {
 
 namespace {
 
@@ -43,3 +45,5 @@ void PushButton::keyPressEvent(QKeyEvent* event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+} // namespace desktop

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace desktop {
+
 // The desktop's standard push button. Enter (main keyboard or keypad) and
 // Space click the focused one; there is no default or cancel button, so
 // Enter elsewhere and Escape click nothing.
@@ -18,3 +20,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+} // namespace desktop

@@ -1,8 +1,10 @@
-#include "app/SpeedButton.h"
+#include "desktop/SpeedButton.h"
 
-#include "app/Bevel.h"
+#include "desktop/Bevel.h"
 
 #include <QPainter>
+
+namespace desktop {
 
 namespace {
 
@@ -32,3 +34,5 @@ void SpeedButton::paintEvent(QPaintEvent*)
     const QRect caption = isDown() ? rect().translated(kPressedCaptionShift) : rect();
     painter.drawText(caption, kCaptionFlags, text());
 }
+
+} // namespace desktop

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+namespace desktop {
+
 // A raised button face that clicks on release inside after a press on it,
 // and never takes the keyboard focus: clicking it leaves the focus (and the
 // selection of an entry field) where it was.
@@ -17,3 +19,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace desktop

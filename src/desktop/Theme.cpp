@@ -1,6 +1,8 @@
-#include "app/Theme.h"
+#include "desktop/Theme.h"
 
 #include <array>
+
+namespace desktop {
 
 namespace {
 
@@ -62,8 +64,6 @@ QColor Theme::colour(const Colour& colour)
     switch (colour.system) {
     case SystemColour::WindowText:
         return desktop.color(QPalette::WindowText);
-    case SystemColour::ButtonFace:
-        return desktop.color(QPalette::Button);
     case SystemColour::ButtonText:
         return desktop.color(QPalette::ButtonText);
     case SystemColour::None:
@@ -83,3 +83,5 @@ QPalette Theme::desktopPalette()
     }
     return palette;
 }
+
+} // namespace desktop

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/Design.h"
+#include "frame/Design.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+
+namespace desktop {
 
 // Turns the design's fonts and colours into Qt's, and holds the desktop
 // colours the program stands for where the windows name system colours.
@@ -17,3 +19,5 @@ public:
     // A classic desktop palette: button faces, 3-D edges and selection.
     static QPalette desktopPalette();
 };
+
+} // namespace desktop

@@ -1,5 +1,8 @@
-#include "app/Application.h"
+#include "desktop/ActivationEvents.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "exercise/ExerciseView.h"
 #include "exercise/TFormcen.h"
+#include "frame/Application.h"
 #include "result/TFormcan.h"
 
 #include <QApplication>
@@ -12,10 +15,12 @@ int main(int argc, char* argv[])
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication qt(qtArgc, qtArgv);
 
-    Application application;
-    TFormcen Formcen(application);
-    TFormcan Formcan(application, Formcen);
-    Formcen.setResultWindow(Formcan);
-    Formcen.showAsMainWindow();
-    return application.exec();
+    desktop::DesktopFrontEnd desktop;
+    Application application(desktop);
+    desktop::ActivationEvents activation(application);
+    ExerciseView exercise;
+    TFormcan Formcan(application, exercise);
+    TFormcen Formcen(application, exercise, Formcan);
+    application.showMainWindow(Formcen);
+    return desktop.exec();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
+
+class FrontEnd;
 
 // The program's title as the desktop derives it from the executable: the
 // file name up to its first dot, first character as it is, the rest in
-// lower case.
+// lower case. Texts are UTF-8.
 class ApplicationTitle
 {
 public:
-    static QString fromExecutablePath(const QString& path);
+    static std::string fromExecutablePath(std::string_view path, const FrontEnd& frontEnd);
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 // A window's layout as plain data: what a window is built from at start-up.
-// Nothing here knows about widgets; the element factory and the form base
-// turn these rows into a live window.
+// Nothing here knows about a toolkit; a front end's factory turns these rows
+// into a live window.
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +37,6 @@ enum class SystemColour
 {
     None,
     WindowText,
-    ButtonFace,
     ButtonText,
 };
 
@@ -56,9 +55,7 @@ constexpr Colour clYellow{255, 255, 0};
 constexpr Colour clSilver{192, 192, 192};
 constexpr Colour clRed{255, 0, 0};
 constexpr Colour clBlue{0, 0, 255};
-constexpr Colour clBlack{0, 0, 0};
 constexpr Colour clWindowText{0, 0, 0, SystemColour::WindowText};
-constexpr Colour clBtnFace{0, 0, 0, SystemColour::ButtonFace};
 constexpr Colour clBtnText{0, 0, 0, SystemColour::ButtonText};
 
 // The faces the windows were drawn with; both map to one free sans-serif.

@@ -11,6 +11,8 @@ FormView::FormView(Form& form, const FormDesign& design)
 {
 }
 
+FormView::FormView(std::unique_ptr<FormWidget> widget) : m_widget(std::move(widget)) {}
+
 FormView::~FormView() = default;
 
 Element* FormView::element(std::string_view name)

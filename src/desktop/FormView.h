@@ -17,6 +17,8 @@ class FormView : public WindowView
 {
 public:
     FormView(Form& form, const FormDesign& design);
+    // Around a widget built already (a test's, with its elements at hand).
+    explicit FormView(std::unique_ptr<FormWidget> widget);
     ~FormView() override;
 
     FormWidget& widget() const { return *m_widget; }

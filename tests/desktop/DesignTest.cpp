@@ -3,14 +3,14 @@
 
 #include "Program.h"
 
-#include "app/DesignText.h"
+#include "desktop/DesignText.h"
 
-#include "app/EntryField.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
-#include "app/Theme.h"
+#include "desktop/EntryField.h"
+#include "desktop/Label.h"
+#include "desktop/PictureBox.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
+#include "desktop/Theme.h"
 #include "exercise/FormcenDesign.h"
 #include "result/FormcanDesign.h"
 
@@ -26,25 +26,25 @@ bool isKind(const QWidget& element, ElementKind kind)
 {
     switch (kind) {
     case ElementKind::Label:
-        return qobject_cast<const Label*>(&element) != nullptr;
+        return qobject_cast<const desktop::Label*>(&element) != nullptr;
     case ElementKind::EntryField:
-        return qobject_cast<const EntryField*>(&element) != nullptr;
+        return qobject_cast<const desktop::EntryField*>(&element) != nullptr;
     case ElementKind::SpeedButton:
-        return qobject_cast<const SpeedButton*>(&element) != nullptr;
+        return qobject_cast<const desktop::SpeedButton*>(&element) != nullptr;
     case ElementKind::PushButton:
-        return qobject_cast<const PushButton*>(&element) != nullptr;
+        return qobject_cast<const desktop::PushButton*>(&element) != nullptr;
     case ElementKind::PictureBox:
-        return qobject_cast<const PictureBox*>(&element) != nullptr;
+        return qobject_cast<const desktop::PictureBox*>(&element) != nullptr;
     }
     return false;
 }
 
 QString shownText(const QWidget& element)
 {
-    if (const auto* label = qobject_cast<const Label*>(&element)) {
+    if (const auto* label = qobject_cast<const desktop::Label*>(&element)) {
         return label->text();
     }
-    if (const auto* field = qobject_cast<const EntryField*>(&element)) {
+    if (const auto* field = qobject_cast<const desktop::EntryField*>(&element)) {
         return field->text();
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(&element)) {
@@ -100,12 +100,12 @@ void DesignTest::everyRowBecomesItsElement()
     switch (row->kind) {
     case ElementKind::Label:
         QCOMPARE(shownText(*element), designText(row->text));
-        QCOMPARE(element->palette().color(QPalette::WindowText), Theme::colour(font.colour));
+        QCOMPARE(element->palette().color(QPalette::WindowText), desktop::Theme::colour(font.colour));
         break;
     case ElementKind::EntryField:
         QCOMPARE(element->width(), row->place.width);
         QCOMPARE(element->height(), QFontMetrics(element->font()).height() + 8);
-        QCOMPARE(element->palette().color(QPalette::Text), Theme::colour(font.colour));
+        QCOMPARE(element->palette().color(QPalette::Text), desktop::Theme::colour(font.colour));
         break;
     case ElementKind::SpeedButton:
     case ElementKind::PushButton:
@@ -114,7 +114,7 @@ void DesignTest::everyRowBecomesItsElement()
         break;
     case ElementKind::PictureBox:
         QCOMPARE(element->size(), QSize(row->place.width, row->place.height));
-        QVERIFY(!static_cast<const PictureBox*>(element)->picture().isNull());
+        QVERIFY(!static_cast<const desktop::PictureBox*>(element)->picture().isNull());
         break;
     }
 }

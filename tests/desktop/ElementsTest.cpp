@@ -3,13 +3,13 @@
 #include "Child.h"
 #include "Sandbox.h"
 
-#include "app/Application.h"
-#include "app/ClientArea.h"
-#include "app/EntryField.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "TestDesktop.h"
+#include "desktop/ClientArea.h"
+#include "desktop/EntryField.h"
+#include "desktop/Label.h"
+#include "desktop/PictureBox.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -304,7 +304,7 @@ void ElementsTest::tabCyclesThroughVisibleFieldsAndButtons()
 
 void ElementsTest::scrollBarsShowExactlyWhileAnElementReachesBeyondTheEdge()
 {
-    auto* area = m_window->findChild<ClientArea*>();
+    auto* area = m_window->findChild<desktop::ClientArea*>();
     QVERIFY(area != nullptr);
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());

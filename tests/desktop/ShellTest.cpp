@@ -4,13 +4,13 @@
 #include "ErrorBoxWatcher.h"
 #include "Sandbox.h"
 
-#include "app/Application.h"
-#include "app/ApplicationTitle.h"
-#include "app/ErrorBox.h"
-#include "app/Exceptions.h"
-#include "app/Label.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "TestDesktop.h"
+#include "frame/ApplicationTitle.h"
+#include "desktop/ErrorBox.h"
+#include "core/Exceptions.h"
+#include "desktop/Label.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
 
 #include <QApplication>
 #include <QTest>
@@ -66,7 +66,7 @@ void ShellTest::fullStop()
 {
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(ErrorBox::withFullStop(message.toStdString())), shown);
+    QCOMPARE(QByteArray::fromStdString(FailureBox::withFullStop(message.toStdString())), shown);
 }
 
 void ShellTest::titleFromExecutablePath_data()

@@ -2,7 +2,7 @@
 // After the table it prints how many times slower TextToInteger is than from_chars on decimal
 // texts; the aim is at most 1.5.
 
-#include "app/IntegerText.h"
+#include "core/IntegerText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 #include "Child.h"
 #include "Program.h"
 
-#include "app/EntryField.h"
-#include "app/Exceptions.h"
-#include "app/IntegerText.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "desktop/EntryField.h"
+#include "core/Exceptions.h"
+#include "core/IntegerText.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -329,7 +329,7 @@ QPoint Monkey::pointOnElement(Form& window)
         if (element == nullptr || element->isHidden() || element->visibleRegion().isEmpty()) {
             continue;
         }
-        const TFormcen& exercise = m_program->Formcen;
+        const FormcenWidget& exercise = m_program->Formcen;
         int weight = kOtherElementWeight;
         if (element == exercise.Button1) {
             weight = kEndButtonWeight;
@@ -338,7 +338,7 @@ QPoint Monkey::pointOnElement(Form& window)
             weight = kConfirmWeight;
         } else if (qobject_cast<QPushButton*>(element) != nullptr) {
             weight = kPushButtonWeight;
-        } else if (qobject_cast<SpeedButton*>(element) != nullptr) {
+        } else if (qobject_cast<desktop::SpeedButton*>(element) != nullptr) {
             weight = kOperationWeight;
         } else if (qobject_cast<QLineEdit*>(element) != nullptr) {
             weight = kEntryFieldWeight;
@@ -370,7 +370,7 @@ void Monkey::clickOnWindow(bool onElement)
     const QPoint at = onElement ? pointOnElement(*window) : anySpot(*window);
     // The mouse goes to the deepest visible widget under it, as this finds.
     const QWidget* target = window->childAt(at);
-    const TFormcen& exercise = m_program->Formcen;
+    const FormcenWidget& exercise = m_program->Formcen;
     m_turn.endsProgram = target == exercise.Button1;
     m_turn.vaiClicked = target == exercise.SpeedButton7;
     if (m_turn.vaiClicked) {
@@ -417,7 +417,7 @@ void Monkey::pressKey(int key, Qt::KeyboardModifiers modifiers, const QString& n
 
 bool Monkey::endsByKey(int key, Qt::KeyboardModifiers modifiers) const
 {
-    const TFormcen& exercise = m_program->Formcen;
+    const FormcenWidget& exercise = m_program->Formcen;
     if (QApplication::activeWindow() != &exercise ||
         QApplication::focusWidget() != exercise.Button1) {
         return false;
@@ -492,7 +492,7 @@ void Monkey::pasteText()
 
 Monkey::VaiOutcome Monkey::expectedVai() const
 {
-    const TFormcen& exercise = m_program->Formcen;
+    const FormcenWidget& exercise = m_program->Formcen;
     const QString& sign = exercise.state().OperationSign;
     try {
         // Converted in the order "VAI" converts them, so a failure names the same text.
@@ -545,7 +545,7 @@ void Monkey::boxShown(QMessageBox& box)
     if (!m_turn.vaiClicked || m_turn.resultWindowCame) {
         ++m_counts[QStringLiteral("verdict-failed")];
     }
-    const TFormcen& exercise = m_program->Formcen;
+    const FormcenWidget& exercise = m_program->Formcen;
     if (text == kDivisionByZero) {
         ++m_counts[QStringLiteral("box-division-by-zero")];
     } else if (text == kIntegerOverflow) {
@@ -567,7 +567,7 @@ void Monkey::boxShown(QMessageBox& box)
 
 void Monkey::check(std::int32_t expectedBefore)
 {
-    const TFormcen& exercise = m_program->Formcen;
+    const FormcenWidget& exercise = m_program->Formcen;
 
     // The program still runs: its windows are there and nothing modal is left open.
     if (!exercise.isVisible() || exercise.windowHandle() == nullptr) {
@@ -583,7 +583,7 @@ void Monkey::check(std::int32_t expectedBefore)
     }
 
     int confirmations = 0;
-    for (const SpeedButton* button :
+    for (const desktop::SpeedButton* button :
          {exercise.SpeedButton5, exercise.SpeedButton6, exercise.SpeedButton7}) {
         confirmations += button->isHidden() ? 0 : 1;
     }

@@ -1,14 +1,13 @@
 #include "exercise/TFormcen.h"
 
-#include "app/DesignText.h"
-
-#include "app/EntryField.h"
-#include "app/IntegerText.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "core/IntegerText.h"
 #include "exercise/FormcenDesign.h"
+#include "frame/Application.h"
+#include "frame/EntryField.h"
+#include "frame/Label.h"
+#include "frame/PictureBox.h"
+#include "frame/PushButton.h"
+#include "frame/SpeedButton.h"
 
 #include <array>
 #include <string_view>
@@ -40,19 +39,9 @@ constexpr std::array kOperations{kAddition, kSubtraction, kMultiplication, kDivi
 
 constexpr std::string_view kClearedEntry = "0";
 
-bool isSign(const QString& sign, const Operation& operation)
-{
-    return sign == designText(operation.sign);
-}
-
-std::int32_t operand(const EntryField& field)
-{
-    return TextToInteger(field.text().toStdString());
-}
-
 } // namespace
 
-TFormcen::TFormcen(Application& application)
+TFormcen::TFormcen(Application& application, ExerciseView& view, Form& resultWindow)
     : Form(application, FormcenDesign), Label1(element<Label>("Label1")),
       Label2(element<Label>("Label2")), Label3(element<Label>("Label3")),
       Label4(element<Label>("Label4")), Label5(element<Label>("Label5")),
@@ -68,8 +57,13 @@ TFormcen::TFormcen(Application& application)
       SpeedButton7(element<SpeedButton>("SpeedButton7")), Image1(element<PictureBox>("Image1")),
       Image2(element<PictureBox>("Image2")), Edit1(element<EntryField>("Edit1")),
       Edit2(element<EntryField>("Edit2")), Edit3(element<EntryField>("Edit3")),
-      Button1(element<PushButton>("Button1")), Button2(element<PushButton>("Button2"))
+      Button1(element<PushButton>("Button1")), Button2(element<PushButton>("Button2")),
+      m_resultWindow(resultWindow)
 {
+    view.m_state = &m_state;
+    view.m_firstOperand = Edit1;
+    view.m_secondOperand = Edit2;
+    view.m_answer = Edit3;
 }
 
 void TFormcen::Pulisci()
@@ -81,7 +75,7 @@ void TFormcen::Pulisci()
         field->hide();
     }
     for (EntryField* field : {Edit1, Edit2, Edit3}) {
-        field->setText(designText(kClearedEntry));
+        field->setText(kClearedEntry);
     }
     for (SpeedButton* button : {SpeedButton7, SpeedButton6, SpeedButton5}) {
         button->hide();
@@ -111,10 +105,10 @@ void TFormcen::SpeedButton4Click()
 void TFormcen::chooseOperation(const Operation& operation)
 {
     Pulisci();
-    m_state.OperationSign = designText(operation.sign);
-    Label5->setText(designText(operation.question));
+    m_state.OperationSign = operation.sign;
+    Label5->setText(operation.question);
     Label5->show();
-    Label6->setText(designText(operation.firstPrompt));
+    Label6->setText(operation.firstPrompt);
     Label6->show();
     Edit1->show();
     SpeedButton5->show();
@@ -127,8 +121,8 @@ void TFormcen::SpeedButton5Click()
     Label7->setText(m_state.OperationSign);
     Label7->show();
     for (const Operation& operation : kOperations) {
-        if (isSign(m_state.OperationSign, operation)) {
-            Label8->setText(designText(operation.secondPrompt));
+        if (m_state.OperationSign == operation.sign) {
+            Label8->setText(operation.secondPrompt);
         }
     }
     Label8->show();
@@ -153,15 +147,13 @@ void TFormcen::SpeedButton6Click()
 void TFormcen::SpeedButton7Click()
 {
     for (const Operation& operation : kOperations) {
-        if (isSign(m_state.OperationSign, operation)) {
-            const std::int32_t first = operand(*Edit1);
-            const std::int32_t second = operand(*Edit2);
+        if (m_state.OperationSign == operation.sign) {
+            const std::int32_t first = Edit1->integerValue();
+            const std::int32_t second = Edit2->integerValue();
             m_state.ExpectedResult = operation.result(first, second);
         }
     }
-    if (m_resultWindow != nullptr) {
-        m_resultWindow->showWindow();
-    }
+    application().showWindow(m_resultWindow);
 }
 
 void TFormcen::Button1Click()

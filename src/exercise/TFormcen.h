@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Form.h"
 #include "exercise/ExerciseState.h"
+#include "exercise/ExerciseView.h"
+#include "frame/Form.h"
 
 class EntryField;
 class Label;
@@ -14,14 +15,10 @@ struct Operation;
 // confirming each with "OK", then types the result and presses "VAI".
 class TFormcen : public Form
 {
-    Q_OBJECT
-
 public:
-    explicit TFormcen(Application& application);
-
-    // The window "VAI" shows; given at start-up, so the two windows do not
-    // depend on each other.
-    void setResultWindow(Form& resultWindow) { m_resultWindow = &resultWindow; }
+    // Publishes its state and entry fields through `view`; "VAI" shows
+    // `resultWindow`, whatever window that is.
+    TFormcen(Application& application, ExerciseView& view, Form& resultWindow);
 
     const ExerciseState& state() const { return m_state; }
 
@@ -68,5 +65,5 @@ private:
     void chooseOperation(const Operation& operation);
 
     ExerciseState m_state;
-    Form* m_resultWindow = nullptr;
+    Form& m_resultWindow;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Design.h"
+#include "frame/Design.h"
 
 // The result window's layout.
 extern const FormDesign FormcanDesign;

@@ -1,32 +1,30 @@
 #include "result/TFormcan.h"
 
-#include "app/EntryField.h"
-#include "app/IntegerText.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/PushButton.h"
-#include "exercise/TFormcen.h"
+#include "core/IntegerText.h"
+#include "exercise/ExerciseView.h"
+#include "frame/EntryField.h"
+#include "frame/Label.h"
+#include "frame/PictureBox.h"
+#include "frame/PushButton.h"
 #include "result/FormcanDesign.h"
+
+#include <string>
+#include <string_view>
 
 namespace {
 
-const QString kPraise = QStringLiteral("BRAVISSIMO");
-const QString kRight = QStringLiteral("è il risultato giusto !");
-const QString kDone = QStringLiteral("ESCI");
-const QString kWarning = QStringLiteral("ATTENZIONE");
-const QString kWrong = QStringLiteral("non è corretto!");
-const QString kTryAgain = QStringLiteral("RIPROVA");
-const QString kRemainderIs = QStringLiteral("ed il resto è: ");
-const QString kDivisionSign = QStringLiteral(":");
-
-std::int32_t number(const EntryField& field)
-{
-    return TextToInteger(field.text().toStdString());
-}
+constexpr std::string_view kPraise = "BRAVISSIMO";
+constexpr std::string_view kRight = "è il risultato giusto !";
+constexpr std::string_view kDone = "ESCI";
+constexpr std::string_view kWarning = "ATTENZIONE";
+constexpr std::string_view kWrong = "non è corretto!";
+constexpr std::string_view kTryAgain = "RIPROVA";
+constexpr std::string_view kRemainderIs = "ed il resto è: ";
+constexpr std::string_view kDivisionSign = ":";
 
 } // namespace
 
-TFormcan::TFormcan(Application& application, const TFormcen& exercise)
+TFormcan::TFormcan(Application& application, const ExerciseView& exercise)
     : Form(application, FormcanDesign), Label1(element<Label>("Label1")),
       Label2(element<Label>("Label2")), Label3(element<Label>("Label3")),
       Label4(element<Label>("Label4")), Image1(element<PictureBox>("Image1")),
@@ -41,9 +39,9 @@ void TFormcan::FormShow()
     Label3->hide();
     Label4->hide();
 
-    Label2->setText(m_exercise.Edit3->text());
+    Label2->setText(m_exercise.answer().text());
     Label2->show();
-    const std::int32_t answer = number(*m_exercise.Edit3);
+    const std::int32_t answer = m_exercise.answer().integerValue();
     if (answer == m_exercise.state().ExpectedResult) {
         Label1->setText(kPraise);
         Label1->show();
@@ -51,10 +49,9 @@ void TFormcan::FormShow()
         Label3->show();
         Button1->setText(kDone);
         if (m_exercise.state().OperationSign == kDivisionSign) {
-            const std::int32_t dividend = number(*m_exercise.Edit1);
-            const std::int32_t divisor = number(*m_exercise.Edit2);
-            Label4->setText(kRemainderIs +
-                            QString::fromStdString(IntegerToText(Remainder(dividend, divisor))));
+            const std::int32_t dividend = m_exercise.firstOperand().integerValue();
+            const std::int32_t divisor = m_exercise.secondOperand().integerValue();
+            Label4->setText(std::string(kRemainderIs) + IntegerToText(Remainder(dividend, divisor)));
             Label4->show();
         }
     } else {

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "app/Form.h"
+#include "frame/Form.h"
 
+class ExerciseView;
 class Label;
 class PictureBox;
 class PushButton;
-class TFormcen;
 
 // The result window: each time the focus comes to it from the exercise
 // window it judges the answer typed there against the expected result.
 class TFormcan : public Form
 {
-    Q_OBJECT
-
 public:
     // Reads the exercise window's state and entry texts; never writes them.
-    TFormcan(Application& application, const TFormcen& exercise);
+    TFormcan(Application& application, const ExerciseView& exercise);
 
     // Handlers, one per event.
     void FormShow();
@@ -29,5 +27,5 @@ public:
     PushButton* const Button1;
 
 private:
-    const TFormcen& m_exercise;
+    const ExerciseView& m_exercise;
 };

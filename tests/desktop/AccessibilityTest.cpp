@@ -6,10 +6,10 @@
 #include "Child.h"
 #include "Program.h"
 
-#include "app/EntryField.h"
-#include "app/Label.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "desktop/EntryField.h"
+#include "desktop/Label.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -173,7 +173,7 @@ private slots:
 
 private:
     Form& window(const QString& name);
-    void press(SpeedButton* button);
+    void press(desktop::SpeedButton* button);
 
     std::unique_ptr<Program> m_program;
 };
@@ -210,7 +210,7 @@ Form& AccessibilityTest::window(const QString& name)
 
 // As assistive technology does it: find the press action among the
 // button's actions and ask for it; the click follows from the event loop.
-void AccessibilityTest::press(SpeedButton* button)
+void AccessibilityTest::press(desktop::SpeedButton* button)
 {
     QAccessibleActionInterface* actions = accessible(button)->actionInterface();
     QVERIFY(actions != nullptr);
@@ -399,7 +399,7 @@ void AccessibilityTest::theVerdictIsAnnounced()
     QFETCH(QString, sentence);
     QFETCH(QString, remainder);
 
-    TFormcan& result = m_program->Formcan;
+    FormcanWidget& result = m_program->Formcan;
     QString earlierHeadline;
     if (earlierAnswer.isEmpty()) {
         m_program->exercise(operation, first, second, answer);
@@ -415,7 +415,7 @@ void AccessibilityTest::theVerdictIsAnnounced()
     }
     QTRY_VERIFY(result.isActiveWindow());
 
-    const QList<std::pair<Label*, QString>> told{
+    const QList<std::pair<desktop::Label*, QString>> told{
         {result.Label1, headline}, {result.Label3, sentence}, {result.Label4, remainder}};
     for (const auto& [label, text] : told) {
         const QList<Announcement> heard = announcementsFor(label);
@@ -447,8 +447,8 @@ void AccessibilityTest::theVerdictIsAnnounced()
 // through the accessibility interface, the numbers typed.
 void AccessibilityTest::aWholeExerciseByPressActionsAndTyping()
 {
-    TFormcen& formcen = m_program->Formcen;
-    TFormcan& result = m_program->Formcan;
+    FormcenWidget& formcen = m_program->Formcen;
+    FormcanWidget& result = m_program->Formcan;
 
     press(formcen.SpeedButton1);
     QTRY_VERIFY(formcen.Edit1->hasFocus());
@@ -481,7 +481,7 @@ void AccessibilityTest::aWholeExerciseByPressActionsAndTyping()
 // A press is a click: its failure stops at the window's guard, once.
 void AccessibilityTest::aPressThatFailsShowsOneErrorBox()
 {
-    TFormcen& formcen = m_program->Formcen;
+    FormcenWidget& formcen = m_program->Formcen;
 
     press(formcen.SpeedButton4);
     Child::type(&formcen, "5");
@@ -504,7 +504,7 @@ void AccessibilityTest::aPressThatFailsShowsOneErrorBox()
 // while the error box holds the program.
 void AccessibilityTest::onlyAButtonTheMouseCouldClickIsPressed()
 {
-    TFormcen& formcen = m_program->Formcen;
+    FormcenWidget& formcen = m_program->Formcen;
     const QString press = QAccessibleActionInterface::pressAction();
 
     QSignalSpy blockedClicks(formcen.SpeedButton1, &QAbstractButton::clicked);

@@ -8,9 +8,9 @@
 #include "Inspect.h"
 #include "Program.h"
 
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/SpeedButton.h"
+#include "desktop/Label.h"
+#include "desktop/PictureBox.h"
+#include "desktop/SpeedButton.h"
 
 #include <QPainter>
 #include <QTest>
@@ -110,7 +110,7 @@ QImage contentMask(const Form& form)
             break;
         case ElementKind::PictureBox:
             content =
-                QRect(place.topLeft(), static_cast<const PictureBox*>(element)->picture().size()) &
+                QRect(place.topLeft(), static_cast<const desktop::PictureBox*>(element)->picture().size()) &
                 place;
             break;
         case ElementKind::EntryField:
@@ -169,7 +169,7 @@ void DenseScreenTest::initTestCase()
 void DenseScreenTest::init()
 {
     m_program = std::make_unique<Program>();
-    TFormcen& formcen = m_program->Formcen;
+    FormcenWidget& formcen = m_program->Formcen;
     Child::click(formcen.SpeedButton4);
     Child::type(&formcen, QStringLiteral("7"));
     Child::click(formcen.SpeedButton5);
@@ -360,7 +360,7 @@ void DenseScreenTest::textIsDrawnAtTheScreensResolution()
         QSKIP("needs a screen with a scale factor");
     }
     Form& form = this->window(window);
-    auto* shown = form.element<Label>(label.toStdString());
+    auto* shown = form.element<desktop::Label>(label.toStdString());
     const QColor background = shown->palette().color(QPalette::Window);
     const QColor ink = shown->palette().color(QPalette::WindowText);
     const QRect place(shown->mapTo(&form, QPoint()), shown->size());
@@ -431,7 +431,7 @@ void DenseScreenTest::picturesAreScaledSmoothly()
         QSKIP("needs a screen with a scale factor");
     }
     Form& form = this->window(window);
-    const auto* pictureBox = form.element<PictureBox>(box.toStdString());
+    const auto* pictureBox = form.element<desktop::PictureBox>(box.toStdString());
     const QImage picture = pictureBox->picture().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect shown = QRect(QPoint(), picture.size()) & pictureBox->rect();
     const QPoint corner = pictureBox->mapTo(&form, QPoint()) * m_scale;

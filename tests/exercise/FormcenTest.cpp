@@ -5,10 +5,10 @@
 #include "Inspect.h"
 #include "Program.h"
 
-#include "app/EntryField.h"
-#include "app/Label.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "desktop/EntryField.h"
+#include "desktop/Label.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -66,7 +66,7 @@ bool endsWhile(Program& program, const std::function<void()>& action)
         gaveUp = true;
         QApplication::exit(1);
     });
-    const int status = program.application.exec();
+    const int status = program.shell.frontEnd.exec();
     return !gaveUp && status == 0;
 }
 
@@ -117,7 +117,7 @@ void FormcenTest::cleanup()
 
 void FormcenTest::reach(Step step)
 {
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
     if (step == Step::Empty) {
         return;
     }
@@ -137,7 +137,7 @@ void FormcenTest::reach(Step step)
 
 void FormcenTest::startsCentredWithOnlyTheFixedElementsAndEsciFocused()
 {
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
     QCOMPARE(window.windowTitle(), QStringLiteral("Calcolo mentale"));
     QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::Empty));
     QCOMPARE(QApplication::focusWidget(), window.Button1);
@@ -229,9 +229,9 @@ void FormcenTest::eachOperationGuidesThroughBothOperands()
     QFETCH(QString, question);
     QFETCH(QString, firstPrompt);
     QFETCH(QString, secondPrompt);
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
 
-    Child::click(window.element<SpeedButton>(button.toStdString()));
+    Child::click(window.element<desktop::SpeedButton>(button.toStdString()));
     QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::FirstOperand));
     QCOMPARE(window.state().OperationSign, sign);
     QCOMPARE(window.Label5->text(), question);
@@ -278,14 +278,14 @@ void FormcenTest::cancellaClearsTheExerciseFromEveryStep_data()
 void FormcenTest::cancellaClearsTheExerciseFromEveryStep()
 {
     QFETCH(Step, step);
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
     reach(step);
     const QString sign = window.state().OperationSign;
 
     Child::click(window.Button2);
 
     QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::Empty));
-    for (const EntryField* field : {window.Edit1, window.Edit2, window.Edit3}) {
+    for (const desktop::EntryField* field : {window.Edit1, window.Edit2, window.Edit3}) {
         QCOMPARE(field->text(), QStringLiteral("0"));
     }
     QCOMPARE(window.state().OperationSign, sign);
@@ -302,7 +302,7 @@ void FormcenTest::anOperationButtonRestartsFromEveryStep_data()
 void FormcenTest::anOperationButtonRestartsFromEveryStep()
 {
     QFETCH(Step, step);
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
     reach(step);
 
     Child::click(window.SpeedButton4);
@@ -312,7 +312,7 @@ void FormcenTest::anOperationButtonRestartsFromEveryStep()
     QCOMPARE(window.Label5->text(),
              QStringLiteral("sai dirmi il risultato della seguente divisione?"));
     QCOMPARE(window.Label6->text(), QStringLiteral("inserire il dividendo:"));
-    for (const EntryField* field : {window.Edit1, window.Edit2, window.Edit3}) {
+    for (const desktop::EntryField* field : {window.Edit1, window.Edit2, window.Edit3}) {
         QCOMPARE(field->text(), QStringLiteral("0"));
     }
     QVERIFY(window.Edit1->hasFocus());
@@ -325,7 +325,7 @@ void FormcenTest::anOperationButtonRestartsFromEveryStep()
 
 void FormcenTest::confirmedFieldsStaySilverInTheNextExercise()
 {
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
     reach(Step::Answer);
     Child::click(window.SpeedButton3);
     QCOMPARE(Inspect::background(*window.Edit1), kSilver);
@@ -348,7 +348,7 @@ void FormcenTest::anyTextIsAcceptedAtBothConfirmations_data()
 void FormcenTest::anyTextIsAcceptedAtBothConfirmations()
 {
     QFETCH(QString, typed);
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
     Child::click(window.SpeedButton2);
     window.Edit1->setText(typed);
     Child::click(window.SpeedButton5);

@@ -1,7 +1,7 @@
 // Holds the checked arithmetic against the exact result in a wide integer: every result that
 // fits must come out, every one that does not must fail with the right kind and message.
 
-#include "app/IntegerText.h"
+#include "core/IntegerText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // writes and that TextToInteger reads it back. Stops at the first divergence.
 
 #include "ReferenceTextToInteger.h"
-#include "app/IntegerText.h"
+#include "core/IntegerText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,12 +6,12 @@
 #include "Inspect.h"
 #include "Program.h"
 
-#include "app/ClientArea.h"
-#include "app/EntryField.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "desktop/ClientArea.h"
+#include "desktop/EntryField.h"
+#include "desktop/Label.h"
+#include "desktop/PictureBox.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -82,7 +82,7 @@ void FormcanTest::cleanup()
 void FormcanTest::verdict(const QString& headline, const QString& answer, const QString& sentence,
                           const QString& button, const QString& remainder)
 {
-    const TFormcan& result = m_program->Formcan;
+    const FormcanWidget& result = m_program->Formcan;
     QVERIFY(result.isVisible());
     QCOMPARE(result.Label1->isVisible() ? result.Label1->text() : QString(), headline);
     QCOMPARE(result.Label2->isVisible() ? result.Label2->text() : QString(), answer);
@@ -275,9 +275,9 @@ void FormcanTest::vaiFailures()
     Child::click(m_program->Formcan.Button1);
     QVERIFY(m_program->Formcan.isHidden());
 
-    TFormcen& window = m_program->Formcen;
+    FormcenWidget& window = m_program->Formcen;
     Child::activate(&window);
-    Child::click(window.element<SpeedButton>(operation.toStdString()));
+    Child::click(window.element<desktop::SpeedButton>(operation.toStdString()));
     window.Edit1->setText(first);
     Child::click(window.SpeedButton5);
     window.Edit2->setText(second);
@@ -356,7 +356,7 @@ void FormcanTest::judgesAgainWhenTheChildComesBack()
 
     Child::activate(&m_program->Formcen);
     Child::retype(m_program->Formcen.Edit3, "6");
-    TFormcan& result = m_program->Formcan;
+    FormcanWidget& result = m_program->Formcan;
     if (how == "background") {
         Child::click(result.surface(), QPoint(500, 20));
     } else if (how == "picture") {
@@ -504,7 +504,7 @@ void FormcanTest::afterCancellaTheAnswerZeroIsJudged()
 void FormcanTest::aLongAnswerBringsAScrollBar()
 {
     m_program->exercise("SpeedButton2", "-2147483647", "1", "-2147483648");
-    auto* area = m_program->Formcan.findChild<ClientArea*>();
+    auto* area = m_program->Formcan.findChild<desktop::ClientArea*>();
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
 
     Child::activate(&m_program->Formcen);

@@ -5,8 +5,8 @@
 #include "Child.h"
 #include "Program.h"
 
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
 
 #include <QGuiApplication>
 #include <QScreen>

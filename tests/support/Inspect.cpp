@@ -1,7 +1,7 @@
 #include "Inspect.h"
 
-#include "app/EntryField.h"
-#include "app/Form.h"
+#include "desktop/EntryField.h"
+#include "desktop/FormWidget.h"
 
 #include <QBackingStore>
 #include <QWidget>
@@ -11,7 +11,7 @@
 
 namespace Inspect {
 
-QStringList visibleElements(const Form& form)
+QStringList visibleElements(const desktop::FormWidget& form)
 {
     QStringList names;
     for (const QObject* child : form.surface()->children()) {
@@ -23,7 +23,7 @@ QStringList visibleElements(const Form& form)
     return names;
 }
 
-QColor background(const EntryField& field)
+QColor background(const desktop::EntryField& field)
 {
     return field.palette().color(QPalette::Base);
 }

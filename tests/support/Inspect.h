@@ -5,17 +5,20 @@
 #include <QRect>
 #include <QStringList>
 
-class EntryField;
-class Form;
 class QWidget;
+
+namespace desktop {
+class EntryField;
+class FormWidget;
+} // namespace desktop
 
 // Reading a window the way a child sees it.
 namespace Inspect {
 
 // The names of the elements that are showing, sorted.
-QStringList visibleElements(const Form& form);
+QStringList visibleElements(const desktop::FormWidget& form);
 
-QColor background(const EntryField& field);
+QColor background(const desktop::EntryField& field);
 
 // What the screen shows of a window's client area, in device pixels: the
 // window's backing store, repainted first.

@@ -2,14 +2,11 @@
 
 #include "Child.h"
 
-#include "app/SpeedButton.h"
-
 #include <QTest>
 
 Program::Program()
 {
-    Formcen.setResultWindow(Formcan);
-    Formcen.showAsMainWindow();
+    application.showMainWindow(drill);
     if (!QTest::qWaitForWindowActive(&Formcen)) {
         qWarning("The exercise window did not become active");
     }
@@ -21,7 +18,7 @@ void Program::exercise(const QString& operation, const QString& first, const QSt
     if (!Formcen.isActiveWindow()) {
         Child::activate(&Formcen);
     }
-    Child::click(Formcen.element<SpeedButton>(operation.toStdString()));
+    Child::click(Formcen.element<desktop::SpeedButton>(operation.toStdString()));
     Child::type(&Formcen, first);
     Child::click(Formcen.SpeedButton5);
     Child::type(&Formcen, second);

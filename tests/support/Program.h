@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ErrorBoxWatcher.h"
+#include "TestDesktop.h"
+#include "Windows.h"
 
-#include "app/Application.h"
+#include "exercise/ExerciseView.h"
 #include "exercise/TFormcen.h"
 #include "result/TFormcan.h"
 
@@ -19,7 +21,12 @@ struct Program
                   const QString& answer);
 
     ErrorBoxWatcher boxes;
-    Application application;
-    TFormcen Formcen{application};
-    TFormcan Formcan{application, Formcen};
+    Shell shell;
+    Application& application = shell.application;
+    ExerciseView exerciseView;
+    TFormcan result{application, exerciseView};
+    TFormcen drill{application, exerciseView, result};
+    // The two windows as the child sees them.
+    FormcenWidget& Formcen = widgetOf<FormcenWidget>(drill);
+    FormcanWidget& Formcan = widgetOf<FormcanWidget>(result);
 };

@@ -1,10 +1,6 @@
 #include "Sandbox.h"
 
-#include "app/EntryField.h"
-#include "app/Label.h"
-#include "app/PictureBox.h"
-#include "app/PushButton.h"
-#include "app/SpeedButton.h"
+#include "frame/Label.h"
 
 #include <array>
 
@@ -50,19 +46,26 @@ const FormDesign kSandbox{
 } // namespace
 
 Sandbox::Sandbox(Application& application)
-    : Form(application, kSandbox), Note(element<Label>("Note")), Wide(element<Label>("Wide")),
-      Far(element<Label>("Far")), First(element<EntryField>("First")),
-      Second(element<EntryField>("Second")), Hidden(element<EntryField>("Hidden")),
-      Speed(element<SpeedButton>("Speed")), Push(element<PushButton>("Push")),
-      Throwing(element<PushButton>("Throwing")), Cropped(element<PictureBox>("Cropped")),
-      Framed(element<PictureBox>("Framed"))
+    : Form(application, kSandbox), m_note(element<Label>("Note"))
 {
 }
 
 void Sandbox::Fail()
 {
-    Note->setText(QStringLiteral("changed before the failure"));
+    m_note->setText("changed before the failure");
     if (failure) {
         failure();
     }
+}
+
+SandboxWidget::SandboxWidget(Form& form, const FormDesign& design)
+    : DesignedWidget(form, design), Note(element<desktop::Label>("Note")),
+      Wide(element<desktop::Label>("Wide")), Far(element<desktop::Label>("Far")),
+      First(element<desktop::EntryField>("First")), Second(element<desktop::EntryField>("Second")),
+      Hidden(element<desktop::EntryField>("Hidden")),
+      Speed(element<desktop::SpeedButton>("Speed")), Push(element<desktop::PushButton>("Push")),
+      Throwing(element<desktop::PushButton>("Throwing")),
+      Cropped(element<desktop::PictureBox>("Cropped")),
+      Framed(element<desktop::PictureBox>("Framed"))
+{
 }

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "app/Form.h"
+#include "DesignedWidget.h"
+
+#include "desktop/EntryField.h"
+#include "desktop/Label.h"
+#include "desktop/PictureBox.h"
+#include "desktop/PushButton.h"
+#include "desktop/SpeedButton.h"
+#include "frame/Form.h"
 
 #include <functional>
 
-class EntryField;
 class Label;
-class PictureBox;
-class PushButton;
-class SpeedButton;
 
 // A throwaway window with one or two elements of every kind, for testing
 // the element layer and the shell without the drill's own windows.
 class Sandbox : public Form
 {
-    Q_OBJECT
-
 public:
     explicit Sandbox(Application& application);
 
@@ -27,15 +28,28 @@ public:
     int activations = 0;
     std::function<void()> failure; // what Fail does
 
-    Label* const Note;
-    Label* const Wide;
-    Label* const Far;
-    EntryField* const First;
-    EntryField* const Second;
-    EntryField* const Hidden;
-    SpeedButton* const Speed;
-    PushButton* const Push;
-    PushButton* const Throwing;
-    PictureBox* const Cropped;
-    PictureBox* const Framed;
+private:
+    Label* const m_note;
+};
+
+// The sandbox as the tests see it: its elements as the Qt widgets that draw
+// them, and what its handlers counted.
+class SandboxWidget : public DesignedWidget
+{
+public:
+    SandboxWidget(Form& form, const FormDesign& design);
+
+    Sandbox& sandbox() const { return static_cast<Sandbox&>(form()); }
+
+    desktop::Label* const Note;
+    desktop::Label* const Wide;
+    desktop::Label* const Far;
+    desktop::EntryField* const First;
+    desktop::EntryField* const Second;
+    desktop::EntryField* const Hidden;
+    desktop::SpeedButton* const Speed;
+    desktop::PushButton* const Push;
+    desktop::PushButton* const Throwing;
+    desktop::PictureBox* const Cropped;
+    desktop::PictureBox* const Framed;
 };

@@ -1,0 +1,61 @@
+#include "desktop/AccessibleSpeedButton.h"
+
+#include "desktop/Mnemonic.h"
+#include "desktop/SpeedButton.h"
+
+#include <QApplication>
+
+namespace desktop {
+
+AccessibleSpeedButton::AccessibleSpeedButton(SpeedButton* button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+SpeedButton* AccessibleSpeedButton::button() const
+{
+    return static_cast<SpeedButton*>(widget());
+}
+
+QString AccessibleSpeedButton::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Name && button()->accessibleName().isEmpty()) {
+        return Mnemonic::withoutMarks(button()->text());
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+QAccessible::State AccessibleSpeedButton::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = button()->isDown();
+    return state;
+}
+
+QStringList AccessibleSpeedButton::actionNames() const
+{
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void AccessibleSpeedButton::doAction(const QString& actionName)
+{
+    if (actionName != pressAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    if (canBeClicked()) {
+        // Shown pressed for a moment, then clicked from the event loop: the
+        // handler never runs inside the assistive technology's request.
+        button()->animateClick();
+    }
+}
+
+bool AccessibleSpeedButton::canBeClicked() const
+{
+    const SpeedButton* target = button();
+    const QWidget* modal = QApplication::activeModalWidget();
+    return target->isVisible() && target->isEnabled() &&
+           (modal == nullptr || modal == target->window());
+}
+
+} // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace desktop {
+
+class SpeedButton;
+
+// A speed button as assistive technology sees it: a button named by its
+// caption that can be pressed, though the keyboard never reaches it.
+class AccessibleSpeedButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleSpeedButton(SpeedButton* button);
+
+    QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    // Pressing clicks the button as the mouse would, so the click reaches
+    // its window's handler through the window's guard; a button the mouse
+    // could not click now (hidden, disabled, behind a modal box) is not pressed.
+    void doAction(const QString& actionName) override;
+
+private:
+    SpeedButton* button() const;
+    bool canBeClicked() const;
+};
+
+} // namespace desktop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace desktop {
+
+// The classic desktop style, with the 3-D edges of push buttons drawn in
+// window pixels like the program's own elements, so on a dense screen a
+// push button's edge scales with it instead of thinning to device pixels.
+class ClassicStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit ClassicStyle(QStyle* classic);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    static bool drawButtonPanel(const QStyleOption& option, QPainter& painter);
+};
+
+} // namespace desktop

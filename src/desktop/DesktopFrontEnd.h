@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/FrontEnd.h"
+
+#include <QTranslator>
+
+namespace desktop {
+
+// The program drawn with Qt Widgets: the classic style and colours, the
+// icon, Qt's own words in Italian, assistive technology, and the windows and
+// the box the frame asks for.
+class DesktopFrontEnd : public FrontEnd
+{
+public:
+    DesktopFrontEnd();
+    ~DesktopFrontEnd() override;
+
+    std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
+    void showBox(std::string_view title, std::string_view message) override;
+    void quit() override;
+    std::string executablePath() const override;
+    std::string lowerCase(std::string_view text) const override;
+
+    int exec();
+
+private:
+    QTranslator m_toolkitTexts;
+};
+
+} // namespace desktop

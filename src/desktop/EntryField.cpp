@@ -1,0 +1,89 @@
+#include "desktop/EntryField.h"
+
+#include "desktop/Bevel.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <limits>
+
+namespace desktop {
+
+namespace {
+
+// Two pixels of sunken edge and two of padding, above and below the text.
+constexpr int kEdgeAndPaddingHeight = 8;
+
+} // namespace
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setMaxLength(std::numeric_limits<int>::max());
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void EntryField::setColour(const QColor& background)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    setPalette(colours);
+    hideInactiveSelection();
+}
+
+void EntryField::setTextColour(const QColor& text)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, text);
+    setPalette(colours);
+    hideInactiveSelection();
+}
+
+void EntryField::giveFocus()
+{
+    const bool focusComesFromElsewhere = window()->focusWidget() != this;
+    setFocus(Qt::OtherFocusReason);
+    if (focusComesFromElsewhere) {
+        selectAll();
+    }
+}
+
+void EntryField::fitHeightToFont()
+{
+    resize(width(), fontMetrics().height() + kEdgeAndPaddingHeight);
+}
+
+void EntryField::setVisible(bool visible)
+{
+    if (!visible && window()->focusWidget() == this) {
+        clearFocus();
+    }
+    QLineEdit::setVisible(visible);
+}
+
+void EntryField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    Bevel::sunkenPanel(painter, rect(), palette());
+}
+
+void EntryField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        fitHeightToFont();
+    }
+    QLineEdit::changeEvent(event);
+}
+
+void EntryField::hideInactiveSelection()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
+}
+
+} // namespace desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "desktop/WidgetElement.h"
+#include "frame/EntryField.h"
+
+namespace desktop {
+
+class EntryField;
+
+// The frame's entry field, drawn by a desktop entry field.
+class EntryFieldElement : public WidgetElement<::EntryField>
+{
+public:
+    explicit EntryFieldElement(desktop::EntryField& field);
+
+    std::string text() const override;
+    void setText(std::string_view text) override;
+    void setColour(const Colour& background) override;
+    void giveFocus() override;
+
+private:
+    desktop::EntryField& m_field;
+};
+
+} // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace desktop {
+
+// One line of text on a filled rectangle, sized to its text. It never takes
+// the focus. A "&" underlines the character after it and "&&" draws one "&",
+// as captions on this desktop always have.
+class Label : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitToText();
+    void announceTextChange(const QString& before);
+
+    QString m_text;
+    bool m_fitPending = false;
+};
+
+} // namespace desktop

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "desktop/WidgetElement.h"
+#include "frame/Label.h"
+
+namespace desktop {
+
+class Label;
+
+// The frame's label, drawn by a desktop label.
+class LabelElement : public WidgetElement<::Label>
+{
+public:
+    explicit LabelElement(desktop::Label& label);
+
+    std::string text() const override;
+    void setText(std::string_view text) override;
+
+private:
+    desktop::Label& m_label;
+};
+
+} // namespace desktop

@@ -1,0 +1,31 @@
+#include "frame/Form.h"
+
+#include "frame/Application.h"
+#include "frame/FrontEnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+Form::Form(Application& application, const FormDesign& design)
+    : m_application(application), m_design(design),
+      m_view(application.frontEnd().createWindow(*this, design))
+{
+    m_application.registerForm(*this);
+}
+
+Form::~Form()
+{
+    m_application.unregisterForm(*this);
+}
+
+void Form::closeWindow()
+{
+    m_view->close();
+}
+
+void Form::missingElement(std::string_view name)
+{
+    std::fprintf(stderr, "The window design has no element named %.*s\n",
+                 static_cast<int>(name.size()), name.data());
+    std::abort();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "desktop/DesignText.h"
+#include "desktop/FormWidget.h"
+
+#include <string_view>
+
+// A desktop window as a test reads it: its elements by design name as the
+// Qt widgets that draw them.
+class DesignedWidget : public desktop::FormWidget
+{
+public:
+    using FormWidget::FormWidget;
+
+    // The widget drawing the element the design names; a missing one fails loudly.
+    template <class Widget> Widget* element(std::string_view name) const
+    {
+        auto* found = findChild<Widget*>(desktop::designText(name));
+        if (found == nullptr) {
+            qFatal("No element named %.*s", static_cast<int>(name.size()), name.data());
+        }
+        return found;
+    }
+};

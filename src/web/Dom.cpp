@@ -74,8 +74,6 @@ std::string cssColour(const Colour& colour)
     switch (colour.system) {
     case SystemColour::WindowText:
         return "var(--window-text)";
-    case SystemColour::ButtonFace:
-        return "var(--face)";
     case SystemColour::ButtonText:
         return "var(--button-text)";
     case SystemColour::None:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Design.h"
+#include "frame/Design.h"
 
 #include <emscripten/val.h>
 

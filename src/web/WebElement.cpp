@@ -28,7 +28,7 @@ WebElement::~WebElement()
     m_node.call<void>("remove");
 }
 
-void WebElement::setVisible(bool visible)
+void WebElement::showNode(bool visible)
 {
     if (!visible && dom::document()["activeElement"].strictlyEquals(m_node)) {
         m_window.call<void>("focus", val::object());
@@ -36,7 +36,7 @@ void WebElement::setVisible(bool visible)
     m_node.set("hidden", !visible);
 }
 
-void WebElement::setEnabled(bool enabled)
+void WebElement::enableNode(bool enabled)
 {
     m_node.set("disabled", !enabled);
 }

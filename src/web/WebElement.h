@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/Design.h"
+#include "frame/Design.h"
 #include "web/EventListeners.h"
+
+class Element;
 
 #include <emscripten/val.h>
 
@@ -20,9 +22,12 @@ public:
 
     // A hidden element can be neither clicked nor focused; if it held the focus, its window
     // keeps it, as on the desktop, instead of the page's body taking it.
-    void setVisible(bool visible);
-    void setEnabled(bool enabled);
+    void showNode(bool visible);
+    void enableNode(bool enabled);
     bool isVisible() const;
+
+    // The element as the frame's handlers see it.
+    virtual Element& frameElement() = 0;
 
     // A handle to the element: copies share the one DOM node.
     emscripten::val node() const { return m_node; }

@@ -5,7 +5,7 @@
 using emscripten::val;
 
 WebEntryField::WebEntryField(const ElementDesign& design, const val& client, const val& window)
-    : WebElement(dom::create("input", "entry"), design, client, window)
+    : WebKind(dom::create("input", "entry"), design, client, window)
 {
     dom::place(node(), design.place);
     dom::setAttribute(node(), "type", "text");

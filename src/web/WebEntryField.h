@@ -1,6 +1,7 @@
 #pragma once
 
-#include "web/WebElement.h"
+#include "frame/EntryField.h"
+#include "web/WebKind.h"
 
 #include <string>
 #include <string_view>
@@ -9,18 +10,18 @@
 // the desktop does; a click places the caret where it lands; focus given back when a window
 // becomes active again leaves the selection alone. On a touch screen it asks for the keyboard
 // with digits.
-class WebEntryField : public WebElement
+class WebEntryField : public WebKind<EntryField>
 {
 public:
     WebEntryField(const ElementDesign& design, const emscripten::val& client,
                   const emscripten::val& window);
 
-    std::string text() const;
-    void setText(std::string_view text);
-    void setColour(const Colour& background);
+    std::string text() const override;
+    void setText(std::string_view text) override;
+    void setColour(const Colour& background) override;
 
     // From the program: selects the whole text unless the field has the focus already.
-    void giveFocus();
+    void giveFocus() override;
     // Back where it was: the selection stays as the child left it.
     void restoreFocus();
 

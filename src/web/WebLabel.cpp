@@ -5,7 +5,7 @@
 using emscripten::val;
 
 WebLabel::WebLabel(const ElementDesign& design, const val& client, const val& window)
-    : WebElement(dom::create("span", "label"), design, client, window)
+    : WebKind(dom::create("span", "label"), design, client, window)
 {
     dom::setText(node(), design.text);
 }

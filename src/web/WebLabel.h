@@ -1,17 +1,18 @@
 #pragma once
 
-#include "web/WebElement.h"
+#include "frame/Label.h"
+#include "web/WebKind.h"
 
 #include <string>
 #include <string_view>
 
 // A label: one line of text in a span that sizes itself to the text, as a desktop label does.
-class WebLabel : public WebElement
+class WebLabel : public WebKind<Label>
 {
 public:
     WebLabel(const ElementDesign& design, const emscripten::val& client,
              const emscripten::val& window);
 
-    std::string text() const;
-    void setText(std::string_view text);
+    std::string text() const override;
+    void setText(std::string_view text) override;
 };

@@ -1,36 +1,31 @@
-// The module's entry point. For now it carries the integer core into the page and says so; the
-// windows arrive with the toolkit-neutral frame.
-#include "app/IntegerText.h"
-
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
-
-#include <string>
+// The browser edition's entry point: the same two windows, rules and box as on the desktop, built
+// on the page's front end. The program lives as long as the page.
+#include "exercise/ExerciseView.h"
+#include "exercise/TFormcen.h"
+#include "frame/Application.h"
+#include "result/TFormcan.h"
+#include "web/Dom.h"
+#include "web/WebFrontEnd.h"
 
 namespace {
 
-// What the core makes of a typed text: the number written back, or the message of the failure.
-// Lets the browser tests see that a throw is caught inside the module and that text crosses into
-// it and back as UTF-8.
-std::string convertTyped(const std::string& typed)
+struct Program
 {
-    try {
-        return IntegerToText(TextToInteger(typed));
-    } catch (const Exception& failure) {
-        return failure.Message();
-    }
-}
+    WebFrontEnd frontEnd;
+    Application application{frontEnd};
+    ExerciseView exercise;
+    TFormcan Formcan{application, exercise};
+    TFormcen Formcen{application, exercise, Formcan};
+};
 
 } // namespace
 
 int main()
 {
-    emscripten::val::global("document")["documentElement"].call<void>(
-        "setAttribute", std::string("data-engine"), std::string("ready"));
+    // Never destroyed: the page ends the program, not main.
+    static Program* const program = new Program;
+    program->frontEnd.connect(program->application);
+    program->application.showMainWindow(program->Formcen);
+    dom::setAttribute(dom::document()["documentElement"], "data-engine", "ready");
     return 0;
-}
-
-EMSCRIPTEN_BINDINGS(calcolo)
-{
-    emscripten::function("convertTyped", &convertTyped);
 }

@@ -13,7 +13,7 @@ constexpr std::string_view kServedFormat = ".png";
 } // namespace
 
 WebPictureBox::WebPictureBox(const ElementDesign& design, const val& client, const val& window)
-    : WebElement(dom::create("img", "picture"), design, client, window)
+    : WebKind(dom::create("img", "picture"), design, client, window)
 {
     dom::place(node(), design.place);
     node().set("draggable", false);

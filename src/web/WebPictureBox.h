@@ -1,13 +1,14 @@
 #pragma once
 
-#include "web/WebElement.h"
+#include "frame/PictureBox.h"
+#include "web/WebKind.h"
 
 #include <string>
 #include <string_view>
 
 // A picture box: the artwork as an image cut to the design's size from its top-left corner,
 // named for a screen reader by what it shows.
-class WebPictureBox : public WebElement
+class WebPictureBox : public WebKind<PictureBox>
 {
 public:
     WebPictureBox(const ElementDesign& design, const emscripten::val& client,

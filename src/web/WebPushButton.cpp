@@ -9,7 +9,7 @@ using emscripten::val;
 
 WebPushButton::WebPushButton(const ElementDesign& design, const val& client, const val& window,
                              std::function<void()> onClick)
-    : WebElement(dom::create("button", "push"), design, client, window)
+    : WebKind(dom::create("button", "push"), design, client, window)
 {
     dom::place(node(), design.place);
     dom::setAttribute(node(), "type", "button");
@@ -25,9 +25,14 @@ WebPushButton::WebPushButton(const ElementDesign& design, const val& client, con
     listeners().listen(node(), "click", [onClick = std::move(onClick)](const val&) { onClick(); });
 }
 
-void WebPushButton::setCaption(std::string_view caption)
+std::string WebPushButton::text() const
 {
-    dom::setText(node(), caption);
+    return node()["textContent"].as<std::string>();
+}
+
+void WebPushButton::setText(std::string_view text)
+{
+    dom::setText(node(), text);
 }
 
 void WebPushButton::giveFocus()

@@ -14,7 +14,7 @@ constexpr int kPrimaryButton = 0;
 
 WebSpeedButton::WebSpeedButton(const ElementDesign& design, const val& client, const val& window,
                                std::function<void()> onClick)
-    : WebElement(dom::create("button", "speed"), design, client, window)
+    : WebKind(dom::create("button", "speed"), design, client, window)
 {
     dom::place(node(), design.place);
     dom::setAttribute(node(), "type", "button");
@@ -35,4 +35,14 @@ WebSpeedButton::WebSpeedButton(const ElementDesign& design, const val& client, c
     }
     // The browser's click already means a primary press and release on the same element.
     listeners().listen(node(), "click", [onClick = std::move(onClick)](const val&) { onClick(); });
+}
+
+std::string WebSpeedButton::text() const
+{
+    return node()["textContent"].as<std::string>();
+}
+
+void WebSpeedButton::setText(std::string_view text)
+{
+    dom::setText(node(), text);
 }

@@ -80,9 +80,21 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     // Before the press reaches whatever it lands on: an inactive window is activated first.
     m_listeners.listen(
         m_node, "pointerdown",
+        [this](const val& event) {
+            m_swallowClick = false;
+            const bool takesFocus = takesFocusOnPress(event["target"]);
+            if (m_events.pressed && m_events.pressed(takesFocus)) {
+                m_swallowClick = true;
+                event.call<void>("stopPropagation");
+                event.call<void>("preventDefault");
+            }
+        },
+        true);
+    m_listeners.listen(
+        m_node, "keydown",
         [this](const val&) {
-            if (m_events.pressed) {
-                m_events.pressed();
+            if (m_events.keyPressed) {
+                m_events.keyPressed();
             }
         },
         true);
@@ -94,10 +106,21 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
         }
     });
     m_listeners.listen(m_node, "focusin", [this](const val& event) {
+        const val target = event["target"];
+        if (!target.strictlyEquals(m_node)) {
+            m_lastFocused = target;
+        }
         const val from = event["relatedTarget"];
         const bool fromOutside = from.isNull() || !m_node.call<bool>("contains", from);
         if (fromOutside && m_events.focusEntered) {
             m_events.focusEntered();
+        }
+    });
+    m_listeners.listen(m_node, "focusout", [this](const val& event) {
+        const val to = event["relatedTarget"];
+        const bool toOutside = to.isNull() || !m_node.call<bool>("contains", to);
+        if (toOutside && m_events.focusLeft) {
+            m_events.focusLeft();
         }
     });
     m_listeners.listen(m_node, "keydown", [this](const val& event) { onKeyDown(event); });
@@ -124,6 +147,10 @@ WebWindow::~WebWindow()
 std::unique_ptr<WebElement> WebWindow::createElement(const ElementDesign& element)
 {
     auto click = [this, &element] {
+        if (m_swallowClick) {
+            m_swallowClick = false;
+            return;
+        }
         if (m_events.clicked) {
             m_events.clicked(element);
         }
@@ -229,6 +256,17 @@ void WebWindow::focusFirst()
 void WebWindow::focusWindow()
 {
     m_node.call<void>("focus");
+}
+
+void WebWindow::restoreFocus()
+{
+    for (const val& node : focusChain()) {
+        if (node.strictlyEquals(m_lastFocused)) {
+            m_lastFocused.call<void>("focus");
+            return;
+        }
+    }
+    focusFirst();
 }
 
 void WebWindow::moveFocus(int step)

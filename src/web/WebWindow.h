@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Design.h"
+#include "frame/Design.h"
 #include "web/EventListeners.h"
 #include "web/WebElement.h"
 
@@ -22,9 +22,13 @@ public:
     struct Events
     {
         std::function<void(const ElementDesign&)> clicked; // a speed or push button clicked
-        std::function<void()> pressed;                     // a press, before it reaches its target
-        std::function<void()> focusEntered;                // the focus came in from elsewhere
-        std::function<void()> closeRequested;              // its close box
+        // A press, before it reaches its target (which may take the focus itself, or not);
+        // true: it goes no further (no click follows).
+        std::function<bool(bool targetTakesFocus)> pressed;
+        std::function<void()> keyPressed;     // a key, before the element with the focus acts on it
+        std::function<void()> focusEntered;   // the focus came in from elsewhere
+        std::function<void()> focusLeft;      // the focus went elsewhere, or the page lost it
+        std::function<void()> closeRequested; // its close box
     };
 
     WebWindow(const FormDesign& design, const emscripten::val& stage, Events events);
@@ -49,6 +53,9 @@ public:
     // The first element in tab order that can take the focus, or the window itself.
     void focusFirst();
     void focusWindow();
+    // The element that last had the focus in this window, if it still can take it; else the
+    // first.
+    void restoreFocus();
 
     const emscripten::val& node() const { return m_node; }
     const FormDesign& design() const { return m_design; }
@@ -69,6 +76,8 @@ private:
     emscripten::val m_client;
     std::vector<std::unique_ptr<WebElement>> m_elements;
     EventListeners m_listeners;
+    emscripten::val m_lastFocused = emscripten::val::null();
+    bool m_swallowClick = false;
     bool m_dragging = false;
     double m_dragX = 0;
     double m_dragY = 0;

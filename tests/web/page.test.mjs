@@ -1,6 +1,5 @@
 // The page around the program: it loads and starts with no fault, asks nothing of any other host,
-// keeps nothing of its own, runs the integer core compiled to WebAssembly, works offline after
-// one visit, fits a narrow screen, holds to its Content Security Policy, and Chromium finds it
+// keeps nothing of its own, works offline after one visit, fits a narrow screen, holds to its Content Security Policy, and Chromium finds it
 // installable.
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 
@@ -62,44 +61,6 @@ export default [
                 assertEqual(found.loaded, [1, 1, 1, 1], "faces of Liberation Sans loaded");
                 assertEqual(found.cookie, "", "cookies");
                 assertEqual(found.stored, 0, "web storage and databases");
-                assertEqual(faults, [], "faults");
-                await page.close();
-            });
-        },
-    },
-    {
-        name: "the integer core converts typed text inside the module",
-        async run({ browser, site }) {
-            // Each typed text, and what the core makes of it: the number written back or the
-            // failure's message, caught inside the module. Texts beyond ASCII and with a NUL
-            // show that they cross into the module and back unchanged.
-            const cases = [
-                ["   -2147483648", "-2147483648"],
-                ["$FFFFFFFF", "-1"],
-                ["0x7fffffff", "2147483647"],
-                ["010", "10"],
-                ["2147483648", "'2147483648' is not a valid integer value"],
-                ["", "'' is not a valid integer value"],
-                ["12 ", "'12 ' is not a valid integer value"],
-                ["è", "'è' is not a valid integer value"],
-                ["1\u00002", "'1\u00002' is not a valid integer value"],
-                ["%s%n", "'%s%n' is not a valid integer value"],
-                [
-                    "<img src=x onerror=alert(1)>",
-                    "'<img src=x onerror=alert(1)>' is not a valid integer value",
-                ],
-            ];
-            await withSite(site, async ({ origin }) => {
-                const { page, faults } = await openPage(browser, origin);
-                await loadSite(page, origin);
-                const got = await page.evaluate(async (typed) => {
-                    const { default: createCalcolo } = await import("./calcolo.js");
-                    const program = await createCalcolo();
-                    return typed.map((text) => program.convertTyped(text));
-                }, cases.map(([typed]) => typed));
-                cases.forEach(([typed, expected], index) =>
-                    assertEqual(got[index], expected, `converting ${JSON.stringify(typed)}`),
-                );
                 assertEqual(faults, [], "faults");
                 await page.close();
             });

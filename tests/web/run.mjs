@@ -5,10 +5,11 @@
 import { parseArgs } from "node:util";
 import path from "node:path";
 import { launch } from "./harness.mjs";
+import drillTests from "./drill.test.mjs";
 import elementTests from "./elements.test.mjs";
 import pageTests from "./page.test.mjs";
 
-const suites = [...pageTests, ...elementTests];
+const suites = [...pageTests, ...elementTests, ...drillTests];
 
 const { values } = parseArgs({
     options: {

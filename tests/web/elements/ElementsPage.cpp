@@ -102,7 +102,7 @@ void setText(const std::string& name, const std::string& text)
     } else if (auto* field = dynamic_cast<WebEntryField*>(&target)) {
         field->setText(text);
     } else if (auto* button = dynamic_cast<WebPushButton*>(&target)) {
-        button->setCaption(text);
+        button->setText(text);
     }
 }
 
@@ -120,7 +120,7 @@ std::string text(const std::string& name)
 
 void setVisible(const std::string& name, bool visible)
 {
-    element(name).setVisible(visible);
+    element(name).showNode(visible);
 }
 
 void giveFocus(const std::string& name)
@@ -158,7 +158,10 @@ int main()
     events.clicked = [](const ElementDesign& design) {
         report("click " + std::string(design.name));
     };
-    events.pressed = [] { report("press"); };
+    events.pressed = [](bool) {
+        report("press");
+        return false;
+    };
     events.focusEntered = [] { report("focus in"); };
     events.closeRequested = [] { report("close"); };
     window() = std::make_unique<WebWindow>(kDesign, dom::byId("stage"), events);

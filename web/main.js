@@ -19,6 +19,37 @@ function fitBackdrop() {
 fitBackdrop();
 window.addEventListener("resize", fitBackdrop);
 
+// What a window that judges shows once it has judged (the verdict, the answer, the remainder) is
+// read out by a screen reader through the live region, once per judgement: the observer runs
+// after the handler that set the texts has finished.
+const announcer = document.getElementById("announcer");
+function announceJudgement(mutations) {
+    const windows = new Set(
+        mutations.map((mutation) => mutation.target.closest?.("section[data-announce]") ??
+            mutation.target.parentElement?.closest("section[data-announce]")),
+    );
+    for (const window of windows) {
+        if (!window || window.hidden) {
+            continue;
+        }
+        const shown = [...window.querySelectorAll(".label:not([hidden])")]
+            .map((label) => label.textContent)
+            .join(". ");
+        // Emptied first, so that the same words said again are read again.
+        announcer.textContent = "";
+        setTimeout(() => {
+            announcer.textContent = shown;
+        }, 50);
+    }
+}
+new MutationObserver(announceJudgement).observe(document.getElementById("stage"), {
+    subtree: true,
+    childList: true,
+    characterData: true,
+    attributes: true,
+    attributeFilter: ["hidden"],
+});
+
 document.getElementById("restart").addEventListener("click", () => location.reload());
 
 if ("serviceWorker" in navigator) {

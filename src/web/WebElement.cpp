@@ -20,6 +20,11 @@ WebElement::WebElement(val node, const ElementDesign& design, const val& client,
         dom::setStyle(m_node, "background-color", dom::cssColour(*design.background));
     }
     m_node.set("hidden", !design.visible);
+    // The name a screen reader says where the element's text does not say what it is; a
+    // picture's is its text alternative, set by the picture box.
+    if (!design.accessibleName.empty() && design.kind != ElementKind::PictureBox) {
+        dom::setAttribute(m_node, "aria-label", design.accessibleName);
+    }
     client.call<void>("append", m_node);
 }
 

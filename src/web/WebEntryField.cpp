@@ -13,7 +13,6 @@ WebEntryField::WebEntryField(const ElementDesign& design, const val& client, con
     dom::setAttribute(node(), "autocomplete", "off");
     dom::setAttribute(node(), "autocapitalize", "off");
     dom::setAttribute(node(), "spellcheck", "false");
-    dom::setAttribute(node(), "aria-label", design.accessibleName);
     node().set("value", std::string(design.text));
 
     // A press places the caret: the focus it brings must not select.

@@ -58,6 +58,10 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setPixels(m_node, "width", design.outerWidth);
     dom::setPixels(m_node, "height", design.outerHeight);
     m_node.set("hidden", true);
+    // A window that judges as it becomes active has what it shows then read out (web/main.js).
+    if (design.onActivate != nullptr) {
+        dom::setAttribute(m_node, "data-announce", "");
+    }
 
     val caption = dom::create("span", "caption");
     dom::setAttribute(caption, "id", name + "-caption");

@@ -5,11 +5,12 @@
 import { parseArgs } from "node:util";
 import path from "node:path";
 import { launch } from "./harness.mjs";
+import a11yTests from "./a11y.test.mjs";
 import drillTests from "./drill.test.mjs";
 import elementTests from "./elements.test.mjs";
 import pageTests from "./page.test.mjs";
 
-const suites = [...pageTests, ...elementTests, ...drillTests];
+const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests];
 
 const { values } = parseArgs({
     options: {

@@ -269,8 +269,8 @@ void AccessibilityTest::everyElementHasItsRoleAndName()
 
 void AccessibilityTest::theTreesHoldEveryElementOfBothWindows()
 {
-    for (DesignedWidget* form :
-         {static_cast<DesignedWidget*>(&m_program->Formcen), static_cast<DesignedWidget*>(&m_program->Formcan)}) {
+    for (DesignedWidget* form : {static_cast<DesignedWidget*>(&m_program->Formcen),
+                                 static_cast<DesignedWidget*>(&m_program->Formcan)}) {
         QHash<QString, QAccessibleInterface*> elements;
         walk(accessible(form), elements, form->surface());
         if (QTest::currentTestFailed()) {

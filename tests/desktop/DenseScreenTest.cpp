@@ -109,9 +109,9 @@ QImage contentMask(const DesignedWidget& form)
             content = place;
             break;
         case ElementKind::PictureBox:
-            content =
-                QRect(place.topLeft(), static_cast<const desktop::PictureBox*>(element)->picture().size()) &
-                place;
+            content = QRect(place.topLeft(),
+                            static_cast<const desktop::PictureBox*>(element)->picture().size()) &
+                      place;
             break;
         case ElementKind::EntryField:
         case ElementKind::SpeedButton:

@@ -80,8 +80,9 @@ void DesignTest::everyRowBecomesItsElement()
     QFETCH(const FormDesign*, window);
     QFETCH(const ElementDesign*, row);
     const Program program;
-    const DesignedWidget& form = window == &FormcenDesign ? static_cast<const DesignedWidget&>(program.Formcen)
-                                                : static_cast<const DesignedWidget&>(program.Formcan);
+    const DesignedWidget& form = window == &FormcenDesign
+                                     ? static_cast<const DesignedWidget&>(program.Formcen)
+                                     : static_cast<const DesignedWidget&>(program.Formcan);
 
     const QWidget* element = form.findChild<QWidget*>(desktop::designText(row->name));
     QVERIFY(element != nullptr);
@@ -100,7 +101,8 @@ void DesignTest::everyRowBecomesItsElement()
     switch (row->kind) {
     case ElementKind::Label:
         QCOMPARE(shownText(*element), desktop::designText(row->text));
-        QCOMPARE(element->palette().color(QPalette::WindowText), desktop::Theme::colour(font.colour));
+        QCOMPARE(element->palette().color(QPalette::WindowText),
+                 desktop::Theme::colour(font.colour));
         break;
     case ElementKind::EntryField:
         QCOMPARE(element->width(), row->place.width);

@@ -14,7 +14,8 @@ public:
     explicit DesktopDriver(Program& program) : m_program(program) {}
 
     void click(const std::string& window, const std::string& element) override;
-    void type(const std::string& window, const std::string& field, const std::string& text) override;
+    void type(const std::string& window, const std::string& field,
+              const std::string& text) override;
     void retype(const std::string& window, const std::string& field,
                 const std::string& text) override;
     bool press(const std::string& key) override;

@@ -5,13 +5,13 @@
 #include "Sandbox.h"
 
 #include "TestDesktop.h"
-#include "frame/ApplicationTitle.h"
-#include "frame/FailureBox.h"
-#include "desktop/ErrorBox.h"
 #include "core/Exceptions.h"
+#include "desktop/ErrorBox.h"
 #include "desktop/Label.h"
 #include "desktop/PushButton.h"
 #include "desktop/SpeedButton.h"
+#include "frame/ApplicationTitle.h"
+#include "frame/FailureBox.h"
 
 #include <QApplication>
 #include <QTest>

@@ -20,8 +20,8 @@ std::string hexColour(const Colour& colour)
     return text;
 }
 
-const std::array<std::string_view, 6> kKeys{"Tab",    "Shift+Tab", "Return",
-                                            "Enter",  "Space",     "Escape"};
+const std::array<std::string_view, 6> kKeys{"Tab",   "Shift+Tab", "Return",
+                                            "Enter", "Space",     "Escape"};
 
 } // namespace
 

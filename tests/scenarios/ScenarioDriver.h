@@ -33,8 +33,8 @@ public:
 
     struct Focus
     {
-        std::string window; // empty: no active window
-        std::string element; // empty: none
+        std::string window;    // empty: no active window
+        std::string element;   // empty: none
         bool selected = false; // the whole (non-empty) text of an entry field
     };
     virtual Focus focus() = 0;

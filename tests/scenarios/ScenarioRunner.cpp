@@ -87,8 +87,8 @@ bool ScenarioRunner::noUnexpectedBox(const ScenarioStep& step)
 
 bool ScenarioRunner::step(const ScenarioStep& step)
 {
-    static const std::vector<std::string> kActions{"click", "type", "retype", "press", "close",
-                                                   "leave"};
+    static const std::vector<std::string> kActions{"click", "type",  "retype",
+                                                   "press", "close", "leave"};
     for (const std::string& action : kActions) {
         if (step.words[0] == action) {
             if (!noUnexpectedBox(step)) {
@@ -125,8 +125,8 @@ bool ScenarioRunner::act(const ScenarioStep& step)
         if (words[0] == "type") {
             const ScenarioDriver::Focus focus = m_driver.focus();
             if (focus.window != name.window || focus.element != name.element) {
-                fail(step, "typing into " + name.element + " but the focus is in " +
-                               focus.window + "." + focus.element);
+                fail(step, "typing into " + name.element + " but the focus is in " + focus.window +
+                               "." + focus.element);
                 return false;
             }
             m_driver.type(name.window, name.element, text);

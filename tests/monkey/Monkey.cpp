@@ -3,9 +3,9 @@
 #include "Child.h"
 #include "Program.h"
 
-#include "desktop/EntryField.h"
 #include "core/Exceptions.h"
 #include "core/IntegerText.h"
+#include "desktop/EntryField.h"
 #include "desktop/PushButton.h"
 #include "desktop/SpeedButton.h"
 

@@ -12,8 +12,7 @@ namespace desktop {
 template <class Kind> class ButtonElement : public WidgetElement<Kind>
 {
 public:
-    explicit ButtonElement(QAbstractButton& button)
-        : WidgetElement<Kind>(button), m_button(button)
+    explicit ButtonElement(QAbstractButton& button) : WidgetElement<Kind>(button), m_button(button)
     {
     }
 

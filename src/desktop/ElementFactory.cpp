@@ -137,9 +137,8 @@ ElementFactory::Built ElementFactory::create(Form& form, QWidget& surface, const
     if (design.onClick != nullptr) {
         if (auto* button = qobject_cast<QAbstractButton*>(element)) {
             const Handler onClick = design.onClick;
-            QObject::connect(button, &QAbstractButton::clicked, &surface, [&form, onClick] {
-                form.application().run(form, onClick);
-            });
+            QObject::connect(button, &QAbstractButton::clicked, &surface,
+                             [&form, onClick] { form.application().run(form, onClick); });
         }
     }
     return built;

@@ -7,6 +7,7 @@ namespace desktop {
 // A single-line entry box with a sunken 3-D edge and no inner margins. It
 // selects its whole text when the program or the Tab key gives it the focus,
 // so the child's first keystroke replaces what is there.
+// Not a plain QLineEdit: it pads its text, and selects it for Tab but not for the program.
 class EntryField : public QLineEdit
 {
     Q_OBJECT

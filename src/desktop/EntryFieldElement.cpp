@@ -6,7 +6,10 @@
 
 namespace desktop {
 
-EntryFieldElement::EntryFieldElement(desktop::EntryField& field) : WidgetElement(field), m_field(field) {}
+EntryFieldElement::EntryFieldElement(desktop::EntryField& field)
+    : WidgetElement(field), m_field(field)
+{
+}
 
 std::string EntryFieldElement::text() const
 {

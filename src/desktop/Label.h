@@ -8,6 +8,7 @@ namespace desktop {
 // One line of text on a filled rectangle, sized to its text. It never takes
 // the focus. A "&" underlines the character after it and "&&" draws one "&",
 // as captions on this desktop always have.
+// Not a QLabel: that one wraps, takes its size from a layout and underlines only with a buddy.
 class Label : public QWidget
 {
     Q_OBJECT

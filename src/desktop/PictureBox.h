@@ -7,6 +7,7 @@ namespace desktop {
 
 // A picture at its natural size from the box's top-left corner, clipped to
 // the box; what the picture does not cover shows the window's colour.
+// Not a QLabel with a pixmap: that one centres or scales it instead of clipping it.
 class PictureBox : public QWidget
 {
     Q_OBJECT

@@ -7,6 +7,7 @@ namespace desktop {
 // The desktop's standard push button. Enter (main keyboard or keypad) and
 // Space click the focused one; there is no default or cancel button, so
 // Enter elsewhere and Escape click nothing.
+// Not a plain QPushButton: outside a dialog that one ignores Enter and Enter's chords alike.
 class PushButton : public QPushButton
 {
     Q_OBJECT

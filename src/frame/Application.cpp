@@ -125,8 +125,7 @@ bool Application::windowPressed(Form* form)
     if (form == nullptr || form->view().isActive()) {
         return false;
     }
-    const auto press =
-        m_activation.pressedInactive(*form, form->design().onActivate != nullptr);
+    const auto press = m_activation.pressedInactive(*form, form->design().onActivate != nullptr);
     if (press.activate) {
         form->view().activate();
     }

@@ -47,6 +47,10 @@ public:
     // reaches the box and goes no further. False if it failed.
     bool run(Form& form, Handler handler);
 
+    // The one place a failure reaches the child: the box, then the
+    // activation given back to the window that had it.
+    void reportFailure(std::string_view message);
+
     // What the front end reports of the platform.
     // A window asked to close; true if it closes (the program ends), false
     // if it was only hidden.
@@ -63,7 +67,6 @@ public:
 
 private:
     bool runActivationHandler(Form& form);
-    void reportFailure(std::string_view message);
     Form* activeForm() const;
 
     FrontEnd& m_frontEnd;

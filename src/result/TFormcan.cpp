@@ -51,7 +51,8 @@ void TFormcan::FormShow()
         if (m_exercise.state().OperationSign == kDivisionSign) {
             const std::int32_t dividend = m_exercise.firstOperand().integerValue();
             const std::int32_t divisor = m_exercise.secondOperand().integerValue();
-            Label4->setText(std::string(kRemainderIs) + IntegerToText(Remainder(dividend, divisor)));
+            Label4->setText(std::string(kRemainderIs) +
+                            IntegerToText(Remainder(dividend, divisor)));
             Label4->show();
         }
     } else {

@@ -172,7 +172,7 @@ private slots:
     void onlyAButtonTheMouseCouldClickIsPressed();
 
 private:
-    Form& window(const QString& name);
+    DesignedWidget& window(const QString& name);
     void press(desktop::SpeedButton* button);
 
     std::unique_ptr<Program> m_program;
@@ -200,7 +200,7 @@ void AccessibilityTest::cleanup()
     m_program.reset();
 }
 
-Form& AccessibilityTest::window(const QString& name)
+DesignedWidget& AccessibilityTest::window(const QString& name)
 {
     if (name == m_program->Formcan.objectName()) {
         return m_program->Formcan;
@@ -249,7 +249,7 @@ void AccessibilityTest::everyElementHasItsRoleAndName()
     m_program->exercise("SpeedButton1", "5", "7", "12");
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
 
-    Form& form = this->window(window);
+    DesignedWidget& form = this->window(window);
     QAccessibleInterface* root = accessible(&form);
     QAccessibleInterface* found = root;
     if (element != window) {
@@ -269,8 +269,8 @@ void AccessibilityTest::everyElementHasItsRoleAndName()
 
 void AccessibilityTest::theTreesHoldEveryElementOfBothWindows()
 {
-    for (Form* form :
-         {static_cast<Form*>(&m_program->Formcen), static_cast<Form*>(&m_program->Formcan)}) {
+    for (DesignedWidget* form : {static_cast<DesignedWidget*>(&m_program->Formcen),
+                                 static_cast<DesignedWidget*>(&m_program->Formcan)}) {
         QHash<QString, QAccessibleInterface*> elements;
         walk(accessible(form), elements, form->surface());
         if (QTest::currentTestFailed()) {

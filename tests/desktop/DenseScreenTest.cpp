@@ -92,7 +92,7 @@ QImage atScaleOne(QWidget& window)
 
 // Where each visible element draws text or a picture, in window pixels:
 // what may rightly differ from the scale-1 drawing scaled up.
-QImage contentMask(const Form& form)
+QImage contentMask(const DesignedWidget& form)
 {
     QImage mask(form.size(), QImage::Format_Grayscale8);
     mask.fill(0);
@@ -109,9 +109,9 @@ QImage contentMask(const Form& form)
             content = place;
             break;
         case ElementKind::PictureBox:
-            content =
-                QRect(place.topLeft(), static_cast<const desktop::PictureBox*>(element)->picture().size()) &
-                place;
+            content = QRect(place.topLeft(),
+                            static_cast<const desktop::PictureBox*>(element)->picture().size()) &
+                      place;
             break;
         case ElementKind::EntryField:
         case ElementKind::SpeedButton:
@@ -149,8 +149,8 @@ private slots:
     void picturesAreScaledSmoothly();
 
 private:
-    Form& window(const QString& name);
-    QList<Form*> windows();
+    DesignedWidget& window(const QString& name);
+    QList<DesignedWidget*> windows();
 
     int m_scale = kNoScale;
     std::unique_ptr<Program> m_program;
@@ -186,7 +186,7 @@ void DenseScreenTest::cleanup()
     m_program.reset();
 }
 
-Form& DenseScreenTest::window(const QString& name)
+DesignedWidget& DenseScreenTest::window(const QString& name)
 {
     if (name == m_program->Formcan.objectName()) {
         return m_program->Formcan;
@@ -194,14 +194,14 @@ Form& DenseScreenTest::window(const QString& name)
     return m_program->Formcen;
 }
 
-QList<Form*> DenseScreenTest::windows()
+QList<DesignedWidget*> DenseScreenTest::windows()
 {
     return {&m_program->Formcen, &m_program->Formcan};
 }
 
 void DenseScreenTest::windowsAreTheirDesignedSizeTimesTheScale()
 {
-    for (Form* form : windows()) {
+    for (DesignedWidget* form : windows()) {
         QCOMPARE(form->devicePixelRatio(), m_scale);
         const FormDesign& design = form->design();
         QCOMPARE(Inspect::outerDevicePixels(*form).size(),
@@ -215,7 +215,7 @@ void DenseScreenTest::windowsAreTheirDesignedSizeTimesTheScale()
 // entry fields take their height from the font, both in window pixels too.
 void DenseScreenTest::elementsKeepTheirDesignedPlaces()
 {
-    for (Form* form : windows()) {
+    for (DesignedWidget* form : windows()) {
         for (const ElementDesign& row : form->design().elements) {
             const auto* element = form->element<QWidget>(row.name);
             const QByteArray name = text(row.name).toUtf8();
@@ -231,7 +231,7 @@ void DenseScreenTest::elementsKeepTheirDesignedPlaces()
 
 void DenseScreenTest::everyEdgeAndBackgroundIsTheScaleOneDrawingScaledUp()
 {
-    for (Form* form : windows()) {
+    for (DesignedWidget* form : windows()) {
         const QImage screen = Inspect::screenImage(*form);
         const QImage reference = atScaleOne(*form);
         const QImage content = contentMask(*form);
@@ -316,7 +316,7 @@ void DenseScreenTest::sampledColours()
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
 
-    Form& form = this->window(window);
+    DesignedWidget& form = this->window(window);
     QPoint point = at;
     if (!element.isEmpty()) {
         const auto* sampled = form.element<QWidget>(element.toStdString());
@@ -359,7 +359,7 @@ void DenseScreenTest::textIsDrawnAtTheScreensResolution()
     if (m_scale == kNoScale) {
         QSKIP("needs a screen with a scale factor");
     }
-    Form& form = this->window(window);
+    DesignedWidget& form = this->window(window);
     auto* shown = form.element<desktop::Label>(label.toStdString());
     const QColor background = shown->palette().color(QPalette::Window);
     const QColor ink = shown->palette().color(QPalette::WindowText);
@@ -430,7 +430,7 @@ void DenseScreenTest::picturesAreScaledSmoothly()
     if (m_scale == kNoScale) {
         QSKIP("needs a screen with a scale factor");
     }
-    Form& form = this->window(window);
+    DesignedWidget& form = this->window(window);
     const auto* pictureBox = form.element<desktop::PictureBox>(box.toStdString());
     const QImage picture = pictureBox->picture().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect shown = QRect(QPoint(), picture.size()) & pictureBox->rect();

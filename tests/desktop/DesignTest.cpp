@@ -80,10 +80,11 @@ void DesignTest::everyRowBecomesItsElement()
     QFETCH(const FormDesign*, window);
     QFETCH(const ElementDesign*, row);
     const Program program;
-    const Form& form = window == &FormcenDesign ? static_cast<const Form&>(program.Formcen)
-                                                : static_cast<const Form&>(program.Formcan);
+    const DesignedWidget& form = window == &FormcenDesign
+                                     ? static_cast<const DesignedWidget&>(program.Formcen)
+                                     : static_cast<const DesignedWidget&>(program.Formcan);
 
-    const QWidget* element = form.findChild<QWidget*>(designText(row->name));
+    const QWidget* element = form.findChild<QWidget*>(desktop::designText(row->name));
     QVERIFY(element != nullptr);
     QVERIFY(isKind(*element, row->kind));
     QCOMPARE(element->pos(), QPoint(row->place.left, row->place.top));
@@ -99,8 +100,9 @@ void DesignTest::everyRowBecomesItsElement()
 
     switch (row->kind) {
     case ElementKind::Label:
-        QCOMPARE(shownText(*element), designText(row->text));
-        QCOMPARE(element->palette().color(QPalette::WindowText), desktop::Theme::colour(font.colour));
+        QCOMPARE(shownText(*element), desktop::designText(row->text));
+        QCOMPARE(element->palette().color(QPalette::WindowText),
+                 desktop::Theme::colour(font.colour));
         break;
     case ElementKind::EntryField:
         QCOMPARE(element->width(), row->place.width);
@@ -109,7 +111,7 @@ void DesignTest::everyRowBecomesItsElement()
         break;
     case ElementKind::SpeedButton:
     case ElementKind::PushButton:
-        QCOMPARE(shownText(*element), designText(row->text));
+        QCOMPARE(shownText(*element), desktop::designText(row->text));
         QCOMPARE(element->size(), QSize(row->place.width, row->place.height));
         break;
     case ElementKind::PictureBox:

@@ -2,6 +2,9 @@
 
 #include "Child.h"
 #include "Sandbox.h"
+#include "TestDesktop.h"
+
+#include "frame/EntryField.h"
 
 #include "TestDesktop.h"
 #include "desktop/ClientArea.h"
@@ -53,22 +56,25 @@ private slots:
     void pictureBoxDrawsAtNaturalSizeFromTheCorner();
 
 private:
-    std::unique_ptr<Application> m_application;
-    std::unique_ptr<Sandbox> m_window;
+    std::unique_ptr<Shell> m_shell;
+    std::unique_ptr<Sandbox> m_sandbox;
+    SandboxWidget* m_window = nullptr;
 };
 
 void ElementsTest::init()
 {
-    m_application = std::make_unique<Application>();
-    m_window = std::make_unique<Sandbox>(*m_application);
-    m_window->showAsMainWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_shell = std::make_unique<Shell>();
+    m_sandbox = std::make_unique<Sandbox>(m_shell->application);
+    m_window = &widgetOf<SandboxWidget>(*m_sandbox);
+    m_shell->application.showMainWindow(*m_sandbox);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void ElementsTest::cleanup()
 {
-    m_window.reset();
-    m_application.reset();
+    m_window = nullptr;
+    m_sandbox.reset();
+    m_shell.reset();
 }
 
 void ElementsTest::labelSizesItselfToItsText_data()
@@ -143,7 +149,7 @@ void ElementsTest::givingTheFocusSelectsTheWholeTextOnlyWhenItComesFromElsewhere
 void ElementsTest::tabSelectsTheWholeTextAndAMouseClickPlacesTheCaret()
 {
     m_window->First->giveFocus();
-    Child::press(m_window.get(), Qt::Key_Tab);
+    Child::press(m_window, Qt::Key_Tab);
     QVERIFY(m_window->Second->hasFocus());
     QCOMPARE(m_window->Second->selectedText(), QStringLiteral("456"));
 
@@ -162,7 +168,7 @@ void ElementsTest::hidingTheFocusedFieldLeavesTheFocusWithTheWindow()
     QCOMPARE(m_window->focusWidget(), nullptr);
     QVERIFY(m_window->isActiveWindow());
 
-    Child::press(m_window.get(), Qt::Key_Tab);
+    Child::press(m_window, Qt::Key_Tab);
     QVERIFY2(m_window->First->hasFocus(),
              "Tab from the window starts at the first element in tab order");
 }
@@ -175,7 +181,8 @@ void ElementsTest::selectionIsHiddenWhileTheWindowIsInactive()
     QCOMPARE(colours.color(QPalette::Inactive, QPalette::HighlightedText),
              colours.color(QPalette::Active, QPalette::Text));
 
-    m_window->First->setColour(clSilver);
+    // As a handler sets it, through the frame's entry field.
+    m_sandbox->element<EntryField>("First")->setColour(clSilver);
     QCOMPARE(m_window->First->palette().color(QPalette::Inactive, QPalette::Highlight),
              QColor(192, 192, 192));
 }
@@ -185,7 +192,7 @@ void ElementsTest::speedButtonClicksWithoutTakingTheFocus()
     m_window->Second->giveFocus();
     Child::click(m_window->Speed);
 
-    QCOMPARE(m_window->clicks, 1);
+    QCOMPARE(m_sandbox->clicks, 1);
     QVERIFY(m_window->Second->hasFocus());
     QCOMPARE(m_window->Second->selectedText(), QStringLiteral("456"));
 }
@@ -193,32 +200,32 @@ void ElementsTest::speedButtonClicksWithoutTakingTheFocus()
 void ElementsTest::speedButtonClicksOnlyOnReleaseInside()
 {
     QWindow* window = m_window->windowHandle();
-    const QPoint inside = m_window->Speed->mapTo(m_window.get(), m_window->Speed->rect().center());
-    const QPoint outside = m_window->Speed->mapTo(m_window.get(), QPoint(-30, -30));
+    const QPoint inside = m_window->Speed->mapTo(m_window, m_window->Speed->rect().center());
+    const QPoint outside = m_window->Speed->mapTo(m_window, QPoint(-30, -30));
 
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inside);
     QVERIFY(m_window->Speed->isDown());
     QTest::mouseMove(window, outside);
     QVERIFY2(!m_window->Speed->isDown(), "moving off pops the button up");
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, outside);
-    QCOMPARE(m_window->clicks, 0);
+    QCOMPARE(m_sandbox->clicks, 0);
 
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, inside);
     QTest::mouseMove(window, outside);
     QTest::mouseMove(window, inside);
     QVERIFY2(m_window->Speed->isDown(), "moving back presses it again");
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inside);
-    QCOMPARE(m_window->clicks, 1);
+    QCOMPARE(m_sandbox->clicks, 1);
 
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, outside);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, inside);
-    QCOMPARE(m_window->clicks, 1);
+    QCOMPARE(m_sandbox->clicks, 1);
 }
 
 void ElementsTest::speedButtonDoubleClickIsTwoClicks()
 {
     Child::doubleClick(m_window->Speed);
-    QCOMPARE(m_window->clicks, 2);
+    QCOMPARE(m_sandbox->clicks, 2);
 }
 
 void ElementsTest::pushButtonKeys_data()
@@ -247,8 +254,8 @@ void ElementsTest::pushButtonKeys()
     QFETCH(int, clicks);
 
     m_window->Push->setFocus(Qt::TabFocusReason);
-    Child::press(m_window.get(), key, modifiers);
-    QCOMPARE(m_window->clicks, clicks);
+    Child::press(m_window, key, modifiers);
+    QCOMPARE(m_sandbox->clicks, clicks);
 }
 
 void ElementsTest::arrowsOnAPushButtonMoveTheFocus_data()
@@ -268,18 +275,18 @@ void ElementsTest::arrowsOnAPushButtonMoveTheFocus()
     QFETCH(QString, focused);
 
     m_window->Push->setFocus(Qt::TabFocusReason);
-    Child::press(m_window.get(), key);
+    Child::press(m_window, key);
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-    QCOMPARE(m_window->clicks, 0);
+    QCOMPARE(m_sandbox->clicks, 0);
 }
 
 void ElementsTest::enterInAnEntryFieldRunsNothing()
 {
     m_window->First->giveFocus();
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down}) {
-        Child::press(m_window.get(), key);
+        Child::press(m_window, key);
     }
-    QCOMPARE(m_window->clicks, 0);
+    QCOMPARE(m_sandbox->clicks, 0);
     QVERIFY(m_window->First->hasFocus());
     QCOMPARE(m_window->First->text(), QStringLiteral("123"));
 }
@@ -289,7 +296,7 @@ void ElementsTest::tabCyclesThroughVisibleFieldsAndButtons()
     const auto visit = [this](Qt::Key key, int steps) {
         QStringList names;
         for (int i = 0; i < steps; ++i) {
-            Child::press(m_window.get(), key);
+            Child::press(m_window, key);
             names << QApplication::focusWidget()->objectName();
         }
         return names;

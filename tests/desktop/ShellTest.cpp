@@ -5,12 +5,13 @@
 #include "Sandbox.h"
 
 #include "TestDesktop.h"
-#include "frame/ApplicationTitle.h"
-#include "desktop/ErrorBox.h"
 #include "core/Exceptions.h"
+#include "desktop/ErrorBox.h"
 #include "desktop/Label.h"
 #include "desktop/PushButton.h"
 #include "desktop/SpeedButton.h"
+#include "frame/ApplicationTitle.h"
+#include "frame/FailureBox.h"
 
 #include <QApplication>
 #include <QTest>
@@ -96,7 +97,9 @@ void ShellTest::titleFromExecutablePath()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(ApplicationTitle::fromExecutablePath(path), title);
+    const desktop::DesktopFrontEnd desktop;
+    const std::string derived = ApplicationTitle::fromExecutablePath(path.toStdString(), desktop);
+    QCOMPARE(QString::fromStdString(derived), title);
 }
 
 void ShellTest::aFailingHandlerShowsOneBox_data()
@@ -121,12 +124,13 @@ void ShellTest::aFailingHandlerShowsOneBox()
     QFETCH(Failure, failure);
     QFETCH(QString, shown);
 
-    Application application;
-    Sandbox window(application);
-    window.showAsMainWindow();
+    Shell shell;
+    Sandbox sandbox(shell.application);
+    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
+    shell.application.showMainWindow(sandbox);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const int activationsBefore = window.activations;
-    window.failure = failure;
+    const int activationsBefore = sandbox.activations;
+    sandbox.failure = failure;
     ErrorBoxWatcher boxes;
 
     Child::click(window.Throwing);
@@ -134,27 +138,28 @@ void ShellTest::aFailingHandlerShowsOneBox()
 
     const ErrorBoxWatcher::Seen& box = boxes.seen().front();
     QCOMPARE(box.text, shown);
-    QCOMPARE(box.title, application.title());
+    QCOMPARE(box.title, QString::fromStdString(shell.application.title()));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY(box.applicationModal);
     QCOMPARE(window.Note->text(), QStringLiteral("changed before the failure"));
 
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::qWait(20);
-    QCOMPARE(window.activations, activationsBefore);
+    QCOMPARE(sandbox.activations, activationsBefore);
 
     Child::click(window.Push);
-    QCOMPARE(window.clicks, 1);
+    QCOMPARE(sandbox.clicks, 1);
     QCOMPARE(boxes.seen().size(), 1);
 }
 
 void ShellTest::windowsTakeNoInputWhileTheBoxShows()
 {
-    Application application;
-    Sandbox window(application);
-    window.showAsMainWindow();
+    Shell shell;
+    Sandbox sandbox(shell.application);
+    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
+    shell.application.showMainWindow(sandbox);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.failure = [] { throw EDivByZero("Division by zero"); };
+    sandbox.failure = [] { throw EDivByZero("Division by zero"); };
     ErrorBoxWatcher boxes;
     boxes.whileShown([&window](QMessageBox&) {
         Child::click(window.Push);
@@ -163,16 +168,17 @@ void ShellTest::windowsTakeNoInputWhileTheBoxShows()
 
     Child::click(window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
-    QCOMPARE(window.clicks, 0);
+    QCOMPARE(sandbox.clicks, 0);
 }
 
 void ShellTest::typedTextInAMessageIsNeverMarkup()
 {
-    Application application;
-    Sandbox window(application);
-    window.showAsMainWindow();
+    Shell shell;
+    Sandbox sandbox(shell.application);
+    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
+    shell.application.showMainWindow(sandbox);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.failure = [] { throw EConvertError("'<b>%s</b>' is not a valid integer value"); };
+    sandbox.failure = [] { throw EConvertError("'<b>%s</b>' is not a valid integer value"); };
     Qt::TextFormat format = Qt::AutoText;
     ErrorBoxWatcher boxes;
     boxes.whileShown([&format](QMessageBox& box) { format = box.textFormat(); });

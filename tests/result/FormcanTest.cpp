@@ -286,7 +286,8 @@ void FormcanTest::vaiFailures()
     Child::click(window.SpeedButton7);
 
     QCOMPARE(m_program->boxes.texts(), QStringList{message});
-    QCOMPARE(m_program->boxes.seen().front().title, m_program->application.title());
+    QCOMPARE(m_program->boxes.seen().front().title,
+             QString::fromStdString(m_program->application.title()));
     QCOMPARE(window.state().ExpectedResult, 12);
     QVERIFY(m_program->Formcan.isHidden());
     QVERIFY(window.SpeedButton7->isVisible());

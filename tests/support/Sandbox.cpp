@@ -62,8 +62,8 @@ SandboxWidget::SandboxWidget(Form& form, const FormDesign& design)
     : DesignedWidget(form, design), Note(element<desktop::Label>("Note")),
       Wide(element<desktop::Label>("Wide")), Far(element<desktop::Label>("Far")),
       First(element<desktop::EntryField>("First")), Second(element<desktop::EntryField>("Second")),
-      Hidden(element<desktop::EntryField>("Hidden")),
-      Speed(element<desktop::SpeedButton>("Speed")), Push(element<desktop::PushButton>("Push")),
+      Hidden(element<desktop::EntryField>("Hidden")), Speed(element<desktop::SpeedButton>("Speed")),
+      Push(element<desktop::PushButton>("Push")),
       Throwing(element<desktop::PushButton>("Throwing")),
       Cropped(element<desktop::PictureBox>("Cropped")),
       Framed(element<desktop::PictureBox>("Framed"))

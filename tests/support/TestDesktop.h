@@ -12,6 +12,14 @@ class TestDesktop : public desktop::DesktopFrontEnd
 {
 public:
     std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
+
+    // The program asked to end (a test runs no event loop it could leave).
+    void quit() override
+    {
+        quitRequested = true;
+        DesktopFrontEnd::quit();
+    }
+    bool quitRequested = false;
 };
 
 // The desktop front end, the application and the activation events, as

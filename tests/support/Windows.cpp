@@ -18,9 +18,8 @@ FormcenWidget::FormcenWidget(Form& form, const FormDesign& design)
       SpeedButton6(element<desktop::SpeedButton>("SpeedButton6")),
       SpeedButton7(element<desktop::SpeedButton>("SpeedButton7")),
       Image1(element<desktop::PictureBox>("Image1")),
-      Image2(element<desktop::PictureBox>("Image2")),
-      Edit1(element<desktop::EntryField>("Edit1")), Edit2(element<desktop::EntryField>("Edit2")),
-      Edit3(element<desktop::EntryField>("Edit3")),
+      Image2(element<desktop::PictureBox>("Image2")), Edit1(element<desktop::EntryField>("Edit1")),
+      Edit2(element<desktop::EntryField>("Edit2")), Edit3(element<desktop::EntryField>("Edit3")),
       Button1(element<desktop::PushButton>("Button1")),
       Button2(element<desktop::PushButton>("Button2"))
 {

@@ -17,7 +17,7 @@
 #include <optional>
 
 class QMessageBox;
-class Form;
+class DesignedWidget;
 class QWidget;
 struct Program;
 
@@ -101,9 +101,9 @@ private:
     void programEnded(int status);
     void watchdogFired();
 
-    Form* chooseWindow();
-    QPoint pointOnElement(Form& window);
-    QPoint anySpot(const Form& window);
+    DesignedWidget* chooseWindow();
+    QPoint pointOnElement(DesignedWidget& window);
+    QPoint anySpot(const DesignedWidget& window);
     bool endsByKey(int key, Qt::KeyboardModifiers modifiers) const;
     VaiOutcome expectedVai() const;
     bool programClosed() const;

@@ -3,9 +3,9 @@
 #include "Child.h"
 #include "Program.h"
 
-#include "desktop/EntryField.h"
 #include "core/Exceptions.h"
 #include "core/IntegerText.h"
+#include "desktop/EntryField.h"
 #include "desktop/PushButton.h"
 #include "desktop/SpeedButton.h"
 
@@ -163,7 +163,7 @@ int Monkey::run()
     while (m_done < m_options.actions) {
         startProgram();
         scheduleStep();
-        const int status = m_program->application.exec();
+        const int status = m_program->shell.frontEnd.exec();
         programEnded(status);
         m_program.reset();
     }
@@ -312,7 +312,7 @@ void Monkey::perform(Action action)
     }
 }
 
-Form* Monkey::chooseWindow()
+DesignedWidget* Monkey::chooseWindow()
 {
     if (m_program->Formcan.isVisible() && m_dice.chance(kResultWindowPercent)) {
         return &m_program->Formcan;
@@ -320,7 +320,7 @@ Form* Monkey::chooseWindow()
     return &m_program->Formcen;
 }
 
-QPoint Monkey::pointOnElement(Form& window)
+QPoint Monkey::pointOnElement(DesignedWidget& window)
 {
     std::vector<QWidget*> elements;
     std::vector<int> weights;
@@ -356,14 +356,14 @@ QPoint Monkey::pointOnElement(Form& window)
     return element->mapTo(&window, inside);
 }
 
-QPoint Monkey::anySpot(const Form& window)
+QPoint Monkey::anySpot(const DesignedWidget& window)
 {
     return {m_dice.below(window.width()), m_dice.below(window.height())};
 }
 
 void Monkey::clickOnWindow(bool onElement)
 {
-    Form* window = chooseWindow();
+    DesignedWidget* window = chooseWindow();
     if (window == &m_program->Formcan && !window->isActiveWindow()) {
         ++m_counts[QStringLiteral("result-window-clicked-from-outside")];
     }
@@ -391,7 +391,7 @@ void Monkey::clickOnWindow(bool onElement)
 
 void Monkey::clickCaption()
 {
-    Form* window = chooseWindow();
+    DesignedWidget* window = chooseWindow();
     describe(QStringLiteral("click the caption of %1").arg(nameOf(window)));
     if (window->isActiveWindow()) {
         return;
@@ -557,7 +557,7 @@ void Monkey::boxShown(QMessageBox& box)
     } else {
         fail(QStringLiteral("an error box says %1").arg(shown(text)));
     }
-    if (box.windowTitle() != m_program->application.title()) {
+    if (box.windowTitle() != QString::fromStdString(m_program->application.title())) {
         fail(QStringLiteral("an error box is captioned %1").arg(shown(box.windowTitle())));
     }
     if (box.icon() != QMessageBox::Critical) {

@@ -1,0 +1,166 @@
+#include "DesktopDriver.h"
+
+#include "Child.h"
+#include "Inspect.h"
+#include "Program.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+// The platform answers (activation, focus) in the event loop, after the input.
+void settle()
+{
+    QTest::qWait(5);
+}
+
+QString qtText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+DesignedWidget& DesktopDriver::window(const std::string& name) const
+{
+    if (name == "Formcan") {
+        return m_program.Formcan;
+    }
+    return m_program.Formcen;
+}
+
+QWidget* DesktopDriver::widget(const std::string& window, const std::string& name) const
+{
+    return this->window(window).findChild<QWidget*>(qtText(name));
+}
+
+void DesktopDriver::click(const std::string& window, const std::string& element)
+{
+    QWidget* target = widget(window, element);
+    // In an entry field the child clicks after the end of the text.
+    const bool field = qobject_cast<QLineEdit*>(target) != nullptr;
+    Child::click(target, field ? QPoint(target->width() - 4, target->height() / 2) : QPoint());
+    settle();
+}
+
+void DesktopDriver::type(const std::string& window, const std::string&, const std::string& text)
+{
+    Child::type(&this->window(window), qtText(text));
+    settle();
+}
+
+void DesktopDriver::retype(const std::string& window, const std::string& field,
+                           const std::string& text)
+{
+    Child::retype(widget(window, field), qtText(text));
+    settle();
+}
+
+bool DesktopDriver::press(const std::string& key)
+{
+    static const std::map<std::string, std::pair<Qt::Key, Qt::KeyboardModifiers>> kKeys{
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"Shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+        {"Return", {Qt::Key_Return, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
+    };
+    const auto found = kKeys.find(key);
+    if (found == kKeys.end()) {
+        return false;
+    }
+    QWidget* target = QApplication::activeWindow();
+    Child::press(target != nullptr ? target : &m_program.Formcen, found->second.first,
+                 found->second.second);
+    settle();
+    return true;
+}
+
+void DesktopDriver::clickCaption(const std::string& window)
+{
+    Child::activate(&this->window(window));
+    settle();
+}
+
+void DesktopDriver::closeBox(const std::string& window)
+{
+    this->window(window).close();
+    settle();
+}
+
+void DesktopDriver::leaveAndReturn(const std::string& window)
+{
+    Child::leaveAndComeBackTo(&this->window(window));
+    settle();
+}
+
+ScenarioDriver::ElementState DesktopDriver::element(const std::string& window,
+                                                    const std::string& name)
+{
+    const QWidget* target = widget(window, name);
+    if (target == nullptr) {
+        return {};
+    }
+    ElementState state{true, !target->isHidden(), {}, {}};
+    if (const auto* field = qobject_cast<const QLineEdit*>(target)) {
+        state.text = field->text().toStdString();
+        state.colour = Inspect::background(static_cast<const desktop::EntryField&>(*field))
+                           .name()
+                           .toStdString();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(target)) {
+        state.text = button->text().toStdString();
+    } else if (const auto* label = qobject_cast<const desktop::Label*>(target)) {
+        state.text = label->text().toStdString();
+    }
+    return state;
+}
+
+ScenarioDriver::Focus DesktopDriver::focus()
+{
+    const std::string active = activeWindow();
+    if (active.empty()) {
+        return {};
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr) {
+        return {active, {}, false};
+    }
+    const auto* field = qobject_cast<const QLineEdit*>(focused);
+    const bool selected =
+        field != nullptr && field->hasSelectedText() && field->selectedText() == field->text();
+    return {active, focused->objectName().toStdString(), selected};
+}
+
+std::string DesktopDriver::activeWindow()
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (active == &m_program.Formcen || active == &m_program.Formcan) {
+        return active->objectName().toStdString();
+    }
+    return {};
+}
+
+bool DesktopDriver::windowShown(const std::string& window)
+{
+    return this->window(window).isVisible();
+}
+
+std::vector<std::string> DesktopDriver::boxes()
+{
+    std::vector<std::string> texts;
+    for (const QString& text : m_program.boxes.texts()) {
+        texts.push_back(text.toStdString());
+    }
+    return texts;
+}
+
+bool DesktopDriver::ended()
+{
+    return m_program.shell.frontEnd.quitRequested;
+}

@@ -1,0 +1,125 @@
+#include "MemoryDriver.h"
+
+#include "MemoryWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::string hexColour(const Colour& colour)
+{
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t channel : {colour.red, colour.green, colour.blue}) {
+        text += kDigits[channel / 16];
+        text += kDigits[channel % 16];
+    }
+    return text;
+}
+
+const std::array<std::string_view, 6> kKeys{"Tab",   "Shift+Tab", "Return",
+                                            "Enter", "Space",     "Escape"};
+
+} // namespace
+
+MemoryDriver::MemoryDriver()
+{
+    m_application.showMainWindow(m_formcen);
+}
+
+MemoryWindow& MemoryDriver::window(const std::string& name) const
+{
+    MemoryWindow* found = m_frontEnd.window(name);
+    if (found == nullptr) {
+        std::fprintf(stderr, "No window named %s\n", name.c_str());
+        std::abort();
+    }
+    return *found;
+}
+
+void MemoryDriver::click(const std::string& window, const std::string& element)
+{
+    MemoryWindow& target = this->window(window);
+    target.click(*target.part(element));
+}
+
+void MemoryDriver::type(const std::string& window, const std::string&, const std::string& text)
+{
+    this->window(window).type(text);
+}
+
+void MemoryDriver::retype(const std::string& window, const std::string& field,
+                          const std::string& text)
+{
+    MemoryWindow& target = this->window(window);
+    MemoryWindow::Part& part = *target.part(field);
+    target.click(part);
+    target.clearField(part);
+    target.type(text);
+}
+
+bool MemoryDriver::press(const std::string& key)
+{
+    if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end()) {
+        return false;
+    }
+    if (MemoryWindow* active = m_frontEnd.active()) {
+        active->pressKey(key);
+    }
+    return true;
+}
+
+void MemoryDriver::clickCaption(const std::string& window)
+{
+    m_frontEnd.activate(this->window(window));
+}
+
+void MemoryDriver::closeBox(const std::string& window)
+{
+    this->window(window).close();
+}
+
+void MemoryDriver::leaveAndReturn(const std::string& window)
+{
+    m_frontEnd.leaveAndReturn(this->window(window));
+}
+
+ScenarioDriver::ElementState MemoryDriver::element(const std::string& window,
+                                                   const std::string& name)
+{
+    MemoryWindow* target = m_frontEnd.window(window);
+    const MemoryWindow::Part* part = target != nullptr ? target->part(name) : nullptr;
+    if (part == nullptr) {
+        return {};
+    }
+    const bool field = part->design->kind == ElementKind::EntryField;
+    return {true, part->visible, part->text, field ? hexColour(part->colour) : std::string()};
+}
+
+ScenarioDriver::Focus MemoryDriver::focus()
+{
+    const MemoryWindow* active = m_frontEnd.active();
+    if (active == nullptr) {
+        return {};
+    }
+    const MemoryWindow::Part* part = active->focus();
+    if (part == nullptr) {
+        return {std::string(active->form().design().name), {}, false};
+    }
+    return {std::string(active->form().design().name), std::string(part->design->name),
+            part->selected && !part->text.empty()};
+}
+
+std::string MemoryDriver::activeWindow()
+{
+    const MemoryWindow* active = m_frontEnd.active();
+    return active != nullptr ? std::string(active->form().design().name) : std::string();
+}
+
+bool MemoryDriver::windowShown(const std::string& window)
+{
+    return this->window(window).isVisible();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "frame/FrontEnd.h"
+
+#include <string>
+#include <vector>
+
+class Application;
+class MemoryWindow;
+
+// A front end with no toolkit: the windows are data, activation is told to
+// the frame at once (as a browser does), and every box is answered at once
+// and remembered.
+class MemoryFrontEnd : public FrontEnd
+{
+public:
+    std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
+    void showBox(std::string_view title, std::string_view message) override;
+    void quit() override { m_ended = true; }
+    std::string executablePath() const override { return "/usr/bin/calcolo-mentale"; }
+    std::string lowerCase(std::string_view text) const override;
+
+    MemoryWindow* window(std::string_view name) const;
+    MemoryWindow* active() const { return m_active; }
+    const std::vector<std::string>& boxes() const { return m_boxes; }
+    bool ended() const { return m_ended; }
+
+    // What the platform does.
+    void activate(MemoryWindow& window);
+    void deactivate(const MemoryWindow& window);
+    void windowGone(const MemoryWindow& window);
+    void leaveAndReturn(MemoryWindow& window);
+
+private:
+    Application* m_application = nullptr;
+    std::vector<MemoryWindow*> m_windows;
+    MemoryWindow* m_active = nullptr;
+    std::vector<std::string> m_boxes;
+    bool m_ended = false;
+};

@@ -1,0 +1,274 @@
+#include "MemoryWindow.h"
+
+#include "MemoryFrontEnd.h"
+
+#include "frame/Application.h"
+#include "frame/EntryField.h"
+#include "frame/Form.h"
+#include "frame/Label.h"
+#include "frame/PictureBox.h"
+#include "frame/PushButton.h"
+#include "frame/SpeedButton.h"
+
+#include <algorithm>
+
+namespace {
+
+using Part = MemoryWindow::Part;
+
+// The element interfaces over a part; each kind only what it offers.
+template <class Kind> class MemoryElement : public Kind
+{
+public:
+    MemoryElement(MemoryWindow& window, Part& part) : m_window(window), m_part(part) {}
+
+    void setVisible(bool visible) override
+    {
+        m_part.visible = visible;
+        if (!visible) {
+            m_window.partHidden(m_part);
+        }
+    }
+    void setEnabled(bool enabled) override { m_part.enabled = enabled; }
+
+protected:
+    MemoryWindow& m_window;
+    Part& m_part;
+};
+
+template <class Kind> class MemoryTextElement : public MemoryElement<Kind>
+{
+public:
+    using MemoryElement<Kind>::MemoryElement;
+
+    std::string text() const override { return this->m_part.text; }
+    void setText(std::string_view text) override { this->m_part.text = text; }
+};
+
+class MemoryEntryField : public MemoryTextElement<EntryField>
+{
+public:
+    using MemoryTextElement::MemoryTextElement;
+
+    void setText(std::string_view text) override
+    {
+        m_part.text = text;
+        m_part.selected = false;
+    }
+    void setColour(const Colour& background) override { m_part.colour = background; }
+    void giveFocus() override
+    {
+        if (m_window.focus() != &m_part) {
+            m_window.focusOn(&m_part, true);
+        }
+    }
+};
+
+std::unique_ptr<Element> elementFor(MemoryWindow& window, Part& part)
+{
+    switch (part.design->kind) {
+    case ElementKind::Label:
+        return std::make_unique<MemoryTextElement<Label>>(window, part);
+    case ElementKind::EntryField:
+        return std::make_unique<MemoryEntryField>(window, part);
+    case ElementKind::SpeedButton:
+        return std::make_unique<MemoryTextElement<SpeedButton>>(window, part);
+    case ElementKind::PushButton:
+        return std::make_unique<MemoryTextElement<PushButton>>(window, part);
+    case ElementKind::PictureBox:
+        return std::make_unique<MemoryElement<PictureBox>>(window, part);
+    }
+    return nullptr;
+}
+
+bool takesFocus(const Part& part)
+{
+    return part.design->tabOrder >= 0 && part.visible && part.enabled;
+}
+
+} // namespace
+
+MemoryWindow::MemoryWindow(MemoryFrontEnd& frontEnd, Form& form, const FormDesign& design)
+    : m_frontEnd(frontEnd), m_form(form)
+{
+    for (const ElementDesign& row : design.elements) {
+        auto part = std::make_unique<Part>();
+        part->design = &row;
+        part->text = std::string(row.text);
+        part->visible = row.visible;
+        part->colour = row.background.value_or(design.background);
+        m_elements.push_back(elementFor(*this, *part));
+        m_parts.push_back(std::move(part));
+    }
+}
+
+MemoryWindow::~MemoryWindow()
+{
+    m_frontEnd.windowGone(*this);
+}
+
+Element* MemoryWindow::element(std::string_view name)
+{
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        if (m_parts[i]->design->name == name) {
+            return m_elements[i].get();
+        }
+    }
+    return nullptr;
+}
+
+MemoryWindow::Part* MemoryWindow::part(std::string_view name)
+{
+    for (const auto& each : m_parts) {
+        if (each->design->name == name) {
+            return each.get();
+        }
+    }
+    return nullptr;
+}
+
+void MemoryWindow::showCentred()
+{
+    show();
+    activate();
+}
+
+void MemoryWindow::show()
+{
+    m_visible = true;
+}
+
+void MemoryWindow::activate()
+{
+    if (m_visible) {
+        m_frontEnd.activate(*this);
+    }
+}
+
+void MemoryWindow::hide()
+{
+    m_visible = false;
+    m_frontEnd.deactivate(*this);
+}
+
+void MemoryWindow::close()
+{
+    if (m_form.application().closeRequested(m_form)) {
+        hide();
+    }
+}
+
+bool MemoryWindow::isActive() const
+{
+    return m_frontEnd.active() == this;
+}
+
+void MemoryWindow::focusOn(Part* part, bool selectWholeText)
+{
+    // Leaving an entry field for another element of the window drops its selection.
+    if (m_focus != nullptr && m_focus != part) {
+        m_focus->selected = false;
+    }
+    m_focus = part;
+    if (part != nullptr && part->design->kind == ElementKind::EntryField) {
+        part->selected = selectWholeText;
+    }
+}
+
+void MemoryWindow::partHidden(Part& part)
+{
+    // A hidden element gives up the focus to its window, not to a neighbour.
+    if (m_focus == &part) {
+        m_focus = nullptr;
+    }
+}
+
+void MemoryWindow::click(Part& part)
+{
+    if (m_form.application().windowPressed(&m_form) || !part.visible || !part.enabled) {
+        return;
+    }
+    switch (part.design->kind) {
+    case ElementKind::SpeedButton:
+        // Never takes the focus: the entry field keeps it and its selection.
+        if (part.design->onClick != nullptr) {
+            m_form.application().run(m_form, part.design->onClick);
+        }
+        break;
+    case ElementKind::PushButton:
+        focusOn(&part, false);
+        clickButton(part);
+        break;
+    case ElementKind::EntryField:
+        focusOn(&part, false); // the caret goes where the click is: at the end here
+        break;
+    case ElementKind::Label:
+    case ElementKind::PictureBox:
+        break;
+    }
+}
+
+void MemoryWindow::clickButton(Part& button)
+{
+    if (button.design->onClick != nullptr) {
+        m_form.application().run(m_form, button.design->onClick);
+    }
+}
+
+void MemoryWindow::type(const std::string& text)
+{
+    m_form.application().keyPressed(&m_form);
+    if (m_focus == nullptr || m_focus->design->kind != ElementKind::EntryField) {
+        return;
+    }
+    if (m_focus->selected) {
+        m_focus->text.clear();
+        m_focus->selected = false;
+    }
+    m_focus->text += text;
+}
+
+void MemoryWindow::clearField(Part& field)
+{
+    focusOn(&field, true);
+    field.text.clear();
+    field.selected = false;
+}
+
+void MemoryWindow::pressKey(const std::string& key)
+{
+    m_form.application().keyPressed(&m_form);
+    if (key == "Tab" || key == "Shift+Tab") {
+        tab(key == "Tab");
+        return;
+    }
+    const bool clicks = key == "Return" || key == "Enter" || key == "Space";
+    if (clicks && m_focus != nullptr && m_focus->design->kind == ElementKind::PushButton) {
+        clickButton(*m_focus);
+    }
+}
+
+void MemoryWindow::tab(bool forward)
+{
+    std::vector<Part*> chain;
+    for (const auto& each : m_parts) {
+        if (takesFocus(*each)) {
+            chain.push_back(each.get());
+        }
+    }
+    if (chain.empty()) {
+        return;
+    }
+    std::stable_sort(chain.begin(), chain.end(), [](const Part* a, const Part* b) {
+        return a->design->tabOrder < b->design->tabOrder;
+    });
+    const auto here = std::find(chain.begin(), chain.end(), m_focus);
+    std::size_t next = 0;
+    if (here == chain.end()) {
+        next = forward ? 0 : chain.size() - 1;
+    } else {
+        const std::size_t at = static_cast<std::size_t>(here - chain.begin());
+        next = forward ? (at + 1) % chain.size() : (at + chain.size() - 1) % chain.size();
+    }
+    focusOn(chain[next], true);
+}

@@ -9,8 +9,9 @@ import a11yTests from "./a11y.test.mjs";
 import drillTests from "./drill.test.mjs";
 import elementTests from "./elements.test.mjs";
 import pageTests from "./page.test.mjs";
+import scenarioTests from "./scenarios.test.mjs";
 
-const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests];
+const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests];
 
 const { values } = parseArgs({
     options: {

@@ -1,0 +1,224 @@
+// The shared scenario table, unchanged, against the browser edition in each browser: one test
+// per scenario, each on a freshly loaded page, driven with real mouse and key events.
+import fs from "node:fs";
+import { fileURLToPath } from "node:url";
+import { assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
+import { readScenarios, ScenarioRunner } from "./scenarios.mjs";
+
+const kTable = fileURLToPath(new URL("../scenarios/drill.scenarios", import.meta.url));
+
+// Tall enough that the result window (at 200,108) and the exercise window (centred) do not
+// overlap: every click the table names lands on the element it names. What happens where they
+// overlap is for drill.test.mjs.
+const kViewport = { width: 1024, height: 1400 };
+
+// Keys as the table names them. puppeteer cannot send the keypad's Enter to Firefox; there the
+// main Enter stands in for it (the page treats both alike).
+function keyChord(name, browserName) {
+    const chords = {
+        Tab: ["Tab"],
+        "Shift+Tab": ["Shift", "Tab"],
+        Return: ["Enter"],
+        Enter: [browserName === "firefox" ? "Enter" : "NumpadEnter"],
+        Space: [" "],
+        Escape: ["Escape"],
+    };
+    return chords[name] ?? null;
+}
+
+class BrowserDriver {
+    constructor(page, browser, browserName) {
+        this.page = page;
+        this.browser = browser;
+        this.browserName = browserName;
+        this.shownBoxes = [];
+    }
+
+    async rect(window, element) {
+        const selector = element
+            ? `section.window[data-name="${window}"] [data-name="${element}"]`
+            : `section.window[data-name="${window}"] .caption`;
+        const handle = await this.page.$(selector);
+        const box = handle ? await handle.boundingBox() : null;
+        if (!box) {
+            throw new Error(`${window}.${element ?? "caption"} is not on screen`);
+        }
+        return box;
+    }
+
+    // Every box the program shows is read and answered with a click on its "OK", as a child
+    // would; then the page has done all that follows from it.
+    async settle() {
+        for (let boxes = 0; boxes < 10; boxes += 1) {
+            await this.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+            const message = await this.page.evaluate(() =>
+                document.getElementById("errorbox").open
+                    ? document.getElementById("errorbox-message").textContent
+                    : null,
+            );
+            if (message === null) {
+                return;
+            }
+            this.shownBoxes.push(message);
+            const ok = await (await this.page.$("#errorbox-ok")).boundingBox();
+            await this.page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);
+        }
+    }
+
+    async click(window, element) {
+        const box = await this.rect(window, element);
+        const field = await this.page.$eval(
+            `section.window[data-name="${window}"] [data-name="${element}"]`,
+            (node) => node.tagName === "INPUT",
+        );
+        // In an entry field the child clicks after the end of the text.
+        const x = field ? box.x + box.width - 4 : box.x + box.width / 2;
+        await this.page.mouse.click(x, box.y + box.height / 2);
+        await this.settle();
+    }
+
+    async type(_window, _field, text) {
+        await this.page.keyboard.type(text);
+        await this.settle();
+    }
+
+    async retype(window, field, text) {
+        await this.click(window, field);
+        await this.page.keyboard.down("Control");
+        await this.page.keyboard.press("a");
+        await this.page.keyboard.up("Control");
+        await this.page.keyboard.press("Backspace");
+        await this.page.keyboard.type(text);
+        await this.settle();
+    }
+
+    async press(name) {
+        const chord = keyChord(name, this.browserName);
+        if (!chord) {
+            return false;
+        }
+        for (const key of chord) {
+            await this.page.keyboard.down(key);
+        }
+        for (const key of [...chord].reverse()) {
+            await this.page.keyboard.up(key);
+        }
+        await this.settle();
+        return true;
+    }
+
+    async clickCaption(window) {
+        const box = await this.rect(window);
+        await this.page.mouse.click(box.x + 20, box.y + box.height / 2);
+        await this.settle();
+    }
+
+    async closeBox(window) {
+        const handle = await this.page.$(`section.window[data-name="${window}"] .close-box`);
+        const box = await handle.boundingBox();
+        await this.page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        await this.settle();
+    }
+
+    // Another tab takes the focus, then the page gets it back.
+    async leaveAndReturn(window) {
+        const other = await this.browser.newPage();
+        await other.bringToFront();
+        await other.close();
+        await this.page.bringToFront();
+        const active = await this.activeWindow();
+        if (active !== window) {
+            throw new Error(`${window} did not get the focus back (${active || "none"} did)`);
+        }
+        await this.settle();
+    }
+
+    async element(window, name) {
+        return this.page.evaluate(
+            (windowName, elementName) => {
+                const section = document.querySelector(`section.window[data-name="${windowName}"]`);
+                const node = section?.querySelector(`[data-name="${elementName}"]`);
+                if (!node) {
+                    return { exists: false, visible: false, text: "", colour: "" };
+                }
+                const field = node.tagName === "INPUT";
+                let colour = "";
+                if (field) {
+                    const channels = getComputedStyle(node).backgroundColor.match(/\d+/g).slice(0, 3);
+                    colour = `#${channels.map((c) => Number(c).toString(16).padStart(2, "0")).join("")}`;
+                }
+                return {
+                    exists: true,
+                    visible: !node.hidden,
+                    text: field ? node.value : node.textContent,
+                    colour,
+                };
+            },
+            window,
+            name,
+        );
+    }
+
+    async activeWindow() {
+        return this.page.evaluate(() => {
+            if (document.getElementById("errorbox").open) {
+                return "";
+            }
+            const section = document.activeElement?.closest("section.window");
+            return section && !section.hidden && section.classList.contains("active")
+                ? section.dataset.name
+                : "";
+        });
+    }
+
+    async focus() {
+        const window = await this.activeWindow();
+        if (window === "") {
+            return { window: "", element: "", selected: false };
+        }
+        return this.page.evaluate((windowName) => {
+            const node = document.activeElement;
+            const element = node.matches("section.window") ? "" : (node.dataset.name ?? "");
+            const selected =
+                node.tagName === "INPUT" &&
+                node.value.length > 0 &&
+                node.selectionStart === 0 &&
+                node.selectionEnd === node.value.length;
+            return { window: windowName, element, selected };
+        }, window);
+    }
+
+    async windowShown(window) {
+        return this.page.evaluate(
+            (name) => !document.querySelector(`section.window[data-name="${name}"]`).hidden,
+            window,
+        );
+    }
+
+    async boxes() {
+        return [...this.shownBoxes];
+    }
+
+    async ended() {
+        return this.page.evaluate(() => !document.getElementById("ended").hidden);
+    }
+}
+
+const scenarios = readScenarios(fs.readFileSync(kTable, "utf8"));
+
+export default scenarios.map((scenario) => ({
+    name: `scenario: ${scenario.name}`,
+    async run({ browser, browserName, site }) {
+        const server = await startServer(site);
+        const { page, faults } = await openPage(browser, server.origin, kViewport);
+        try {
+            await loadSite(page, server.origin);
+            const runner = new ScenarioRunner(new BrowserDriver(page, browser, browserName));
+            assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);
+            assertEqual(faults, [], "faults");
+        } finally {
+            await page.close();
+            await server.stop();
+        }
+    },
+}));

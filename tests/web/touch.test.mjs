@@ -1,0 +1,60 @@
+// A phone or a small tablet: below the exercise window's width the backdrop scales down to show
+// it whole; taps act as clicks; an entry field asks for the keyboard with digits; buttons do not
+// wait for a double tap to zoom.
+import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
+
+const kPhone = { width: 360, height: 740 };
+
+async function tap(page, window, name) {
+    const handle = await page.$(`section[data-name=${window}] [data-name=${name}]`);
+    const box = await handle.boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+export default [
+    {
+        name: "on a phone the exercise window fits and taps work the drill",
+        async run({ browser, site }) {
+            const server = await startServer(site);
+            const { page, faults } = await openPage(browser, server.origin, kPhone);
+            try {
+                await page.setViewport({ ...kPhone, hasTouch: true, isMobile: true });
+                await loadSite(page, server.origin);
+                const fit = await page.evaluate(() => {
+                    const window = document.querySelector("section[data-name=Formcen]");
+                    const box = window.getBoundingClientRect();
+                    return [Math.round(box.left), Math.round(box.right), document.documentElement.scrollWidth];
+                });
+                assertEqual(fit, [0, 360, 360], "the exercise window across the screen, no scrolling");
+
+                await tap(page, "Formcen", "SpeedButton1");
+                await page.keyboard.type("5");
+                await tap(page, "Formcen", "SpeedButton5");
+                await page.keyboard.type("7");
+                await tap(page, "Formcen", "SpeedButton6");
+                await page.keyboard.type("12");
+                await tap(page, "Formcen", "SpeedButton7");
+                const verdict = await page.evaluate(() =>
+                    document.querySelector("section[data-name=Formcan] [data-name=Label1]").textContent,
+                );
+                assertEqual(verdict, "BRAVISSIMO", "the verdict after taps");
+
+                const touch = await page.evaluate(() => ({
+                    inputmode: document.querySelector("[data-name=Edit1]").getAttribute("inputmode"),
+                    actions: [...document.querySelectorAll("section.window button")].map(
+                        (button) => getComputedStyle(button).touchAction,
+                    ),
+                }));
+                assertEqual(touch.inputmode, "numeric", "keyboard of an entry field");
+                assert(
+                    touch.actions.every((action) => action === "manipulation"),
+                    `touch-action of the buttons: ${touch.actions.join(", ")}`,
+                );
+                assertEqual(faults, [], "faults");
+            } finally {
+                await page.close();
+                await server.stop();
+            }
+        },
+    },
+];

@@ -202,4 +202,35 @@ export default [
             });
         },
     },
+    {
+        name: "coming back from another tab does not judge again",
+        async run({ browser, site }) {
+            await withDrill(browser, site, async (drill, page) => {
+                await drill.exercise("SpeedButton1", "5", "7", "12");
+                await page.waitForFunction(
+                    () => document.getElementById("announcer").textContent.startsWith("BRAVISSIMO"),
+                );
+                // A judgement would read the verdict out again, replacing this.
+                await page.evaluate(() => {
+                    document.getElementById("announcer").textContent = "prima";
+                });
+                const blurred = page.evaluate(
+                    () => new Promise((resolve) => window.addEventListener("blur", () => resolve(true), { once: true })),
+                );
+                const other = await browser.newPage();
+                await other.bringToFront();
+                assertEqual(await blurred, true, "the page lost the focus");
+                await page.bringToFront();
+                await other.close();
+                await new Promise((resolve) => setTimeout(resolve, 300));
+                const state = await drill.state();
+                assertEqual([state.focusWindow, state.focus], ["Formcan", "Button1"], "focus back");
+                assertEqual(
+                    await page.evaluate(() => document.getElementById("announcer").textContent),
+                    "prima",
+                    "nothing judged again",
+                );
+            });
+        },
+    },
 ];

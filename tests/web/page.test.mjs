@@ -1,6 +1,7 @@
 // The page around the program: it loads and starts with no fault, asks nothing of any other host,
 // keeps nothing of its own, works offline after one visit, fits a narrow screen, holds to its Content Security Policy, and Chromium finds it
 // installable.
+import { Drill } from "./drill.mjs";
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 
 // Starts a server of its own for the test, so that its origin, service worker and cache are
@@ -67,7 +68,7 @@ export default [
         },
     },
     {
-        name: "after one visit the page starts with the server stopped",
+        name: "after one visit the drill starts and works with the server stopped",
         async run({ browser, site }) {
             const server = await startServer(site);
             const { page, faults } = await openPage(browser, server.origin);
@@ -84,6 +85,25 @@ export default [
                 return fonts.length;
             });
             assertEqual(fontsLoaded, 1, "bold face loaded offline");
+            const drill = new Drill(page);
+            await drill.exercise("SpeedButton4", "7", "2", "3");
+            const shown = await drill.state();
+            assertEqual(
+                shown.windows.Formcan.elements,
+                {
+                    Label1: "BRAVISSIMO",
+                    Label2: "3",
+                    Label3: "è il risultato giusto !",
+                    Label4: "ed il resto è: 1",
+                    Image1: "",
+                    Button1: "ESCI",
+                },
+                "a division worked offline",
+            );
+            const pictures = await page.evaluate(() =>
+                [...document.querySelectorAll("img.picture")].map((img) => img.naturalWidth),
+            );
+            assertEqual(pictures, [86, 300, 86], "pictures offline (result window first)");
             assertEqual(faults, [], "faults");
             await page.close();
         },

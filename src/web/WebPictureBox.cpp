@@ -19,6 +19,8 @@ WebPictureBox::WebPictureBox(const ElementDesign& design, const val& client, con
     node().set("draggable", false);
     dom::setAttribute(node(), "alt", design.accessibleName);
     dom::setAttribute(node(), "src", address(design.picture));
+    // Lets the page's own timing say when the picture, and so its window, was first painted.
+    dom::setAttribute(node(), "elementtiming", design.name);
 }
 
 std::string WebPictureBox::address(std::string_view resourcePath)

@@ -34,8 +34,17 @@ check_layer core 'core/'
 check_layer frame 'core/|frame/'
 check_layer exercise 'core/|frame/|exercise/'
 check_layer result 'core/|frame/|result/|exercise/ExerciseView\.h"|exercise/ExerciseState\.h"'
+# The two front ends stand side by side: neither includes the other, nor the other's toolkit.
+check_layer web 'core/|frame/|exercise/|result/|web/'
+check_layer desktop 'core/|frame/|exercise/|result/|desktop/'
+while IFS= read -r hit; do
+    breach "Qt in the browser front end: $hit"
+done < <(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]*|qt[a-z]*/)' web || true)
+while IFS= read -r hit; do
+    breach "emscripten in the desktop front end: $hit"
+done < <(grep -rnE '^\s*#\s*include\s*[<"]emscripten' desktop || true)
 
 if ((status == 0)); then
-    echo "core, frame, exercise and result keep to their layers"
+    echo "core, frame, exercise, result and the two front ends keep to their layers"
 fi
 exit $status

@@ -41,12 +41,12 @@ struct DesignedWindow
 };
 
 // clang-format off
-constexpr std::array kDesignedWindows{
+inline constexpr std::array kDesignedWindows{
     DesignedWindow{"Formcen", "Calcolo mentale", 702, 375, 128, 0, 128},
     DesignedWindow{"Formcan", "Risultato", 544, 375, 255, 255, 0},
 };
 
-constexpr std::array kDesignedElements{
+inline constexpr std::array kDesignedElements{
     DesignedElement{"Formcen", "Label7", ElementKind::Label, 560, 128, 80, 29, "Label7", 24, true, false, 255, 255, 0, false, false},
     DesignedElement{"Formcen", "Label11", ElementKind::Label, 480, 192, 99, 29, "_______", 24, true, false, 255, 255, 0, false, false},
     DesignedElement{"Formcen", "SpeedButton1", ElementKind::SpeedButton, 16, 192, 25, 25, "+", 24, true, false, 255, 255, 0, true, false},

@@ -129,8 +129,6 @@ const QColor kPurple(128, 0, 128);
 const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kShadow(64, 64, 64);
-const QColor kGrey(128, 128, 128);
-const QColor kFace(212, 208, 200);
 
 enum class Moment
 {

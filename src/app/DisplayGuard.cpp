@@ -1,11 +1,14 @@
 #include "app/DisplayGuard.h"
 
+#include "app/Platform.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -23,13 +26,16 @@ struct HeldMessage
     QString text;
 };
 
-// A message handler is a plain function: what it needs lives here.
+// A message handler is a plain function: what it needs lives here. Qt's
+// own threads may report while the display opens, hence the lock.
 QtMessageHandler previousHandler = nullptr;
 QByteArray programName;
+std::mutex heldLock;
 std::vector<HeldMessage> heldMessages;
 
 void cannotOpenDisplay()
 {
+    Platform::releaseErrorOutput(false);
     const QByteArray display = qgetenv(kDisplayVariable);
     const QByteArray tried =
         display.isEmpty() ? QByteArray("DISPLAY is not set") : "DISPLAY=\"" + display + "\"";
@@ -45,6 +51,7 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     if (type == QtFatalMsg) {
         cannotOpenDisplay();
     }
+    const std::lock_guard<std::mutex> lock(heldLock);
     heldMessages.push_back({type, QByteArray(context.file), context.line,
                             QByteArray(context.function), QByteArray(context.category), text});
 }
@@ -59,6 +66,7 @@ DisplayGuard::DisplayGuard(const char* programPath)
         programName = kDefaultName;
     }
     previousHandler = qInstallMessageHandler(hold);
+    Platform::holdErrorOutput();
 }
 
 DisplayGuard::~DisplayGuard()
@@ -72,7 +80,9 @@ void DisplayGuard::release()
         return;
     }
     m_standing = false;
+    Platform::releaseErrorOutput(true);
     qInstallMessageHandler(previousHandler);
+    const std::lock_guard<std::mutex> lock(heldLock);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(
             message.file.isNull() ? nullptr : message.file.constData(), message.line,

@@ -1,10 +1,10 @@
 #pragma once
 
-// Stands by while Qt opens the display. Qt's messages meanwhile are held
-// back; if Qt cannot open one it would abort with a hint to reinstall, so the
-// program says instead, in one line, which display it could not open and
-// ends with status 1. Once the display is open the held messages go on as
-// usual.
+// Stands by while Qt opens the display. Qt's messages, and whatever else
+// is written to the error output, are held back meanwhile; if Qt cannot open
+// one it would abort with a hint to reinstall, so the program says instead,
+// in one line, which display it could not open and ends with status 1. Once
+// the display is open the held messages go on as usual.
 class DisplayGuard
 {
 public:

@@ -14,7 +14,14 @@ public:
     // accessibility bus.
     static void keepToRunningSessionBus();
 
+    // While Qt opens the display, what libraries write straight to the error
+    // output (the X library writes an X server's reason for refusing the
+    // program there) is held back; released, it is passed on, or dropped
+    // when the program gives its own account of the failure.
+    static void holdErrorOutput();
+    static void releaseErrorOutput(bool passOn);
+
     // The executable's full path as the system holds it, in bytes: Qt gives an
-    // empty path for a name that is not valid in the locale's encoding.
+    // empty path for a file name that is not valid UTF-8.
     static QByteArray executablePath();
 };

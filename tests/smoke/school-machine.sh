@@ -164,8 +164,10 @@ run_under() {
     click_at "$main" "${quit[@]}"
     wait_for_exit
     cp "$workdir/program.log" "$outdir/program-$name.log"
-    [[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
+    # First, as strace, which follows every child, waits for them all: a
+    # bus daemon left running keeps it from ending.
     check_no_process_left
+    [[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
 
     # When the session names no runtime folder (a desktop session always
     # does), Qt makes itself one in the temporary folder at start.

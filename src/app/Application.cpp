@@ -6,6 +6,7 @@
 #include "app/ClassicStyle.h"
 #include "app/ErrorBox.h"
 #include "app/Form.h"
+#include "app/Platform.h"
 #include "app/Theme.h"
 
 #include <QApplication>
@@ -28,8 +29,7 @@ constexpr const char* kToolkitTexts = "qtbase_it";
 } // namespace
 
 Application::Application()
-    : m_title(ApplicationTitle::fromExecutablePath(QCoreApplication::applicationFilePath())),
-      m_activation(*this)
+    : m_title(ApplicationTitle::fromExecutablePath(Platform::executablePath())), m_activation(*this)
 {
     if (QStyle* classic = QStyleFactory::create(QString::fromLatin1(kClassicStyle))) {
         QApplication::setStyle(new ClassicStyle(classic));

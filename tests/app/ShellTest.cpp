@@ -71,30 +71,26 @@ void ShellTest::fullStop()
 
 void ShellTest::titleFromExecutablePath_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::addRow("plain") << "/usr/bin/calcolo-mentale"
-                           << "calcolo-mentale";
-    QTest::addRow("capitals and dots") << "/opt/Drill/CALCOLO.Mentale.v2"
-                                       << "Calcolo";
-    QTest::addRow("first keeps its case") << "/x/Calcolo"
-                                          << "Calcolo";
-    QTest::addRow("accented capitals") << "/x/\u00c9COLE\u00c0"
-                                       << "\u00c9cole\u00e0";
-    QTest::addRow("dot in a folder only") << "/home/a.b/DRILL"
-                                          << "Drill";
-    QTest::addRow("name starting with a dot") << "/x/.hidden"
-                                              << "";
-    QTest::addRow("no folder") << "Prog.exe"
-                               << "Prog";
-    QTest::addRow("cut at 255") << "/x/A" + QString(300, QLatin1Char('B'))
+    QTest::addRow("plain") << QByteArray("/usr/bin/calcolo-mentale") << "calcolo-mentale";
+    QTest::addRow("capitals and dots") << QByteArray("/opt/Drill/CALCOLO.Mentale.v2") << "Calcolo";
+    QTest::addRow("first keeps its case") << QByteArray("/x/Calcolo") << "Calcolo";
+    QTest::addRow("accented capitals")
+        << QByteArray("/x/\303\211COLE\303\200") << "\u00c9cole\u00e0";
+    QTest::addRow("dot in a folder only") << QByteArray("/home/a.b/DRILL") << "Drill";
+    QTest::addRow("name starting with a dot") << QByteArray("/x/.hidden") << "";
+    QTest::addRow("no folder") << QByteArray("Prog.exe") << "Prog";
+    QTest::addRow("cut at 255") << "/x/A" + QByteArray(300, 'B')
                                 << "A" + QString(254, QLatin1Char('b'));
+    QTest::addRow("bytes that are no UTF-8")
+        << QByteArray("/x/BAD\xff\xfeNAME") << "Bad\ufffd\ufffdname";
 }
 
 void ShellTest::titleFromExecutablePath()
 {
-    QFETCH(QString, path);
+    QFETCH(QByteArray, path);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitle::fromExecutablePath(path), title);
 }

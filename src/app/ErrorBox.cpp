@@ -73,7 +73,7 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
     m_scroller->setFocusPolicy(Qt::NoFocus);
     m_scroller->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroller->setWidgetResizable(true);
+    m_scroller->setWidgetResizable(false);
     m_scroller->setWidget(m_message);
     if (auto* stock = findChild<QLabel*>(QString::fromLatin1(kStockLabel))) {
         delete layout()->replaceWidget(stock, m_scroller);
@@ -119,10 +119,12 @@ void ErrorBox::fitToScreen()
     const int textHeight = m_message->heightForWidth(textWidth);
     const int tallest = std::max(0, free.height() - around.height());
     if (textHeight <= tallest) {
+        m_message->resize(textWidth, textHeight);
         m_scroller->setFixedSize(textWidth, textHeight);
     } else {
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
         const int scrolledWidth = std::max(0, std::min(textWidth, widest - bar));
+        m_message->resize(scrolledWidth, m_message->heightForWidth(scrolledWidth));
         m_scroller->setFixedSize(scrolledWidth + bar, tallest);
     }
     layout()->activate();

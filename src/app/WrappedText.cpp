@@ -1,7 +1,7 @@
 #include "app/WrappedText.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
@@ -23,7 +23,9 @@ WrappedText::WrappedText(const QString& text, QWidget* parent) : QLabel(parent)
 
 int WrappedText::naturalWidth() const
 {
-    return fontMetrics().horizontalAdvance(text());
+    // The layout places glyphs at fractional positions: a width rounded
+    // down would break the last word onto a line of its own.
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
 }
 
 int WrappedText::heightForWidth(int width) const

@@ -83,6 +83,7 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
 
 void ErrorBox::showEvent(QShowEvent* event)
 {
+    // The message box sizes itself first: wide enough for its caption too.
     QMessageBox::showEvent(event);
     fitToScreen();
 }
@@ -128,7 +129,9 @@ void ErrorBox::fitToScreen()
         m_scroller->setFixedSize(scrolledWidth + bar, tallest);
     }
     layout()->activate();
-    setFixedSize(layout()->totalMinimumSize());
+    const QSize needed = layout()->totalMinimumSize();
+    setFixedSize(std::clamp(width(), needed.width(), std::max(needed.width(), free.width())),
+                 needed.height());
 
     // Centred over its window as before, but always wholly on the screen.
     QRect place(QPoint(), size());

@@ -85,6 +85,9 @@ box_is_a_dialog_of() {
     xdotool windowactivate "$window"
     wait_until 20 is_viewable "$box" || fail "the error box did not come back with its window"
     wait_until 20 is_active "$box" || fail "the error box did not become active again"
+    # The window manager has given the box the focus; the program hears of
+    # it a moment later, and a key before that would go nowhere.
+    sleep 1
     click_at "$window" 5 5
     sleep 0.3
     is_viewable "$box" || fail "a click on its window hid the error box"

@@ -83,7 +83,15 @@ void Application::reportFailure(std::string_view message)
         grabber->releaseMouse();
     }
     const QPointer<QWidget> restore = m_activation.windowToRestore();
-    ErrorBox::show(m_title, message);
+    // The box belongs to the window the child was using, and stays above it.
+    QWidget* owner = restore;
+    if (owner == nullptr || !owner->isVisible()) {
+        owner = mainForm();
+    }
+    if (owner != nullptr && !owner->isVisible()) {
+        owner = nullptr;
+    }
+    ErrorBox::report(m_title, message, owner);
     if (restore != nullptr && restore->isVisible()) {
         restore->activateWindow();
     }

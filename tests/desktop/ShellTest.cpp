@@ -94,6 +94,13 @@ void ShellTest::titleFromExecutablePath_data()
     QTest::addRow("no folder") << QByteArray("Prog.exe") << "Prog";
     QTest::addRow("cut at 255") << "/x/A" + QByteArray(300, 'B')
                                 << "A" + QString(254, QLatin1Char('b'));
+    QTest::addRow("first character beyond 16 bits keeps its case")
+        << QByteArray("/x/\xf0\x90\x90\x80"
+                      "BC")
+        << "\U00010400bc";
+    QTest::addRow("no character cut in two at 255")
+        << "/x/A" + QByteArray(253, 'B') + "\xf0\x9f\x98\x80"
+        << "A" + QString(253, QLatin1Char('b'));
     QTest::addRow("bytes that are no UTF-8")
         << QByteArray("/x/BAD\xff\xfeNAME") << "Bad\ufffd\ufffdname";
 }

@@ -3,16 +3,16 @@
 #include <utility>
 
 Exception::Exception(std::string message)
-    : message_(std::make_shared<const std::string>(std::move(message)))
+    : m_message(std::make_shared<const std::string>(std::move(message)))
 {
 }
 
 const char* Exception::what() const noexcept
 {
-    return message_->c_str();
+    return m_message->c_str();
 }
 
 const std::string& Exception::Message() const noexcept
 {
-    return *message_;
+    return *m_message;
 }

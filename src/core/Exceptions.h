@@ -21,7 +21,7 @@ public:
 private:
     // Shared so that copying a failure, as throwing and rethrowing may, never allocates and
     // never throws, even when the message quotes a megabyte of typed text.
-    std::shared_ptr<const std::string> message_;
+    std::shared_ptr<const std::string> m_message;
 };
 
 // A text that is not a valid integer.

@@ -6,9 +6,12 @@
 #include "desktop/DesignText.h"
 #include "desktop/ErrorBox.h"
 #include "desktop/FormView.h"
+#include "desktop/FormWidget.h"
+#include "desktop/Platform.h"
 #include "desktop/Theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QStyleFactory>
@@ -55,12 +58,15 @@ std::unique_ptr<WindowView> DesktopFrontEnd::createWindow(Form& form, const Form
     return std::make_unique<FormView>(form, design);
 }
 
-void DesktopFrontEnd::showBox(std::string_view title, std::string_view message)
+void DesktopFrontEnd::showBox(std::string_view title, std::string_view message,
+                              const WindowView* owner)
 {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
-    ErrorBox::show(designText(title), message);
+    // The box belongs to the window the child was using, and stays above it.
+    QWidget* parent = owner != nullptr ? &static_cast<const FormView*>(owner)->widget() : nullptr;
+    ErrorBox::report(designText(title), message, parent);
 }
 
 int DesktopFrontEnd::exec()
@@ -75,7 +81,12 @@ void DesktopFrontEnd::quit()
 
 std::string DesktopFrontEnd::executablePath() const
 {
-    return frameText(QCoreApplication::applicationFilePath());
+    return pathText(Platform::executablePath());
+}
+
+std::string DesktopFrontEnd::pathText(const QByteArray& nativePath)
+{
+    return frameText(QFile::decodeName(nativePath));
 }
 
 std::string DesktopFrontEnd::lowerCase(std::string_view text) const

@@ -1,5 +1,7 @@
 #include "desktop/ActivationEvents.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/DisplayGuard.h"
+#include "desktop/Platform.h"
 #include "exercise/ExerciseView.h"
 #include "exercise/TFormcen.h"
 #include "frame/Application.h"
@@ -9,11 +11,15 @@
 
 int main(int argc, char* argv[])
 {
+    desktop::Platform::keepToRunningSessionBus();
+
     // The program reads no command line: Qt is given the program's name only,
     // so no option on it can change how the windows look or behave.
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    desktop::DisplayGuard displayGuard(qtArgv[0]);
     QApplication qt(qtArgc, qtArgv);
+    displayGuard.release();
 
     desktop::DesktopFrontEnd desktop;
     Application application(desktop);

@@ -95,7 +95,16 @@ bool Application::runActivationHandler(Form& form)
 void Application::reportFailure(std::string_view message)
 {
     const Form* restore = m_activation.windowToRestore(activeForm());
-    m_frontEnd.showBox(m_title, FailureBox::withFullStop(message));
+    // The box belongs to the window the child was using, else to the main one.
+    const Form* owner = restore;
+    if (owner == nullptr || !owner->view().isVisible()) {
+        owner = m_mainForm;
+    }
+    if (owner != nullptr && !owner->view().isVisible()) {
+        owner = nullptr;
+    }
+    m_frontEnd.showBox(m_title, FailureBox::withFullStop(message),
+                       owner != nullptr ? &owner->view() : nullptr);
     if (restore != nullptr && restore->view().isVisible()) {
         restore->view().activate();
     }

@@ -19,9 +19,10 @@ public:
     // element's click runs its handler through the form's application.
     virtual std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) = 0;
 
-    // The modal box with a stop icon, the message and a single OK; returns
-    // once it has been answered.
-    virtual void showBox(std::string_view title, std::string_view message) = 0;
+    // The modal box with a stop icon, the message and a single OK, a dialog
+    // of `owner` (or of no window); returns once it has been answered.
+    virtual void showBox(std::string_view title, std::string_view message,
+                         const WindowView* owner) = 0;
 
     // Ends the program's event loop.
     virtual void quit() = 0;

@@ -17,7 +17,7 @@ std::unique_ptr<WindowView> MemoryFrontEnd::createWindow(Form& form, const FormD
     return window;
 }
 
-void MemoryFrontEnd::showBox(std::string_view, std::string_view message)
+void MemoryFrontEnd::showBox(std::string_view, std::string_view message, const WindowView*)
 {
     // The box is a window of its own: it takes the activation, and gives
     // it to no one when it closes.

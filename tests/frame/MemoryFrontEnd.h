@@ -15,7 +15,8 @@ class MemoryFrontEnd : public FrontEnd
 {
 public:
     std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
-    void showBox(std::string_view title, std::string_view message) override;
+    void showBox(std::string_view title, std::string_view message,
+                 const WindowView* owner) override;
     void quit() override { m_ended = true; }
     std::string executablePath() const override { return "/usr/bin/calcolo-mentale"; }
     std::string lowerCase(std::string_view text) const override;

@@ -49,7 +49,7 @@ std::unique_ptr<WindowView> WebFrontEnd::createWindow(Form& form, const FormDesi
     return view;
 }
 
-void WebFrontEnd::showBox(std::string_view title, std::string_view message)
+void WebFrontEnd::showBox(std::string_view title, std::string_view message, const WindowView*)
 {
     if (m_ended) {
         return;

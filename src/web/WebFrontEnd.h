@@ -28,7 +28,9 @@ public:
     Application& application() const { return *m_application; }
 
     std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
-    void showBox(std::string_view title, std::string_view message) override;
+    // The box is modal over the whole page, whichever window it belongs to.
+    void showBox(std::string_view title, std::string_view message,
+                 const WindowView* owner) override;
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;

@@ -1,0 +1,126 @@
+// The browser edition's windows against the desktop edition's own screenshots, pixel by pixel,
+// over each window's client area (the frames differ by design: the desktop's window manager
+// draws its own). Both start state and verdict come from the real-X test's pictures
+// (tests/smoke, desktop-e2e: 01-start.png, 03-result.png on a 1366 x 768 screen); the browser
+// edition is brought to the same states in headless Chromium at the same viewport.
+//   node bench/web/compare.mjs --site build/web --shots build/test/tests/smoke/desktop-e2e
+// Prints, per window, the share of pixels whose colour differs by more than the tolerance in
+// any channel.
+import fs from "node:fs";
+import path from "node:path";
+import { parseArgs } from "node:util";
+import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
+import { Drill } from "../../tests/web/drill.mjs";
+
+// Anti-aliased glyph edges differ between Qt's and the browser's rasterisers by up to this much
+// in a channel; a wrong colour, a missing element or a shifted text differs by far more.
+const kTolerance = 64;
+const kScreen = { width: 1366, height: 768 };
+// Where the desktop's window manager put each client area on that screen (its frames: a 1-pixel
+// border and a 19-pixel title bar), and the client size all three share.
+const kDesktopClients = {
+    Formcen: { x: 333, y: 217 },
+    Formcan: { x: 201, y: 127 },
+};
+
+const { values } = parseArgs({
+    options: { site: { type: "string" }, shots: { type: "string" } },
+});
+if (!values.site || !values.shots) {
+    console.error("usage: compare.mjs --site FOLDER --shots DESKTOP-SCREENSHOT-FOLDER");
+    process.exit(2);
+}
+
+const server = await startServer(path.resolve(values.site));
+const browser = await launch("chromium");
+try {
+    const { page } = await openPage(browser, server.origin, kScreen);
+    await loadSite(page, server.origin);
+    await page.evaluate(() => document.fonts.ready);
+
+    // PNGs are decoded in a blank page of their own: the site's policy refuses data: pictures.
+    const decoder = await browser.newPage();
+    const desktopPixels = async (file, rect) => {
+        const data = `data:image/png;base64,${fs.readFileSync(file).toString("base64")}`;
+        return decoder.evaluate(
+            async (url, { x, y, width, height }) => {
+                const image = new Image();
+                image.src = url;
+                await image.decode();
+                const canvas = new OffscreenCanvas(width, height);
+                const context = canvas.getContext("2d");
+                context.drawImage(image, -x, -y);
+                return [...context.getImageData(0, 0, width, height).data];
+            },
+            data,
+            rect,
+        );
+    };
+    const browserPixels = async (window) => {
+        const client = await (await page.$(`section[data-name=${window}] .client`)).boundingBox();
+        const shot = await page.screenshot({
+            clip: { x: client.x, y: client.y, width: client.width, height: client.height },
+            encoding: "base64",
+        });
+        return {
+            size: { width: Math.round(client.width), height: Math.round(client.height) },
+            shot,
+        };
+    };
+    const differingShare = (own, theirs) => {
+        let differing = 0;
+        for (let i = 0; i < own.length; i += 4) {
+            const far =
+                Math.abs(own[i] - theirs[i]) > kTolerance ||
+                Math.abs(own[i + 1] - theirs[i + 1]) > kTolerance ||
+                Math.abs(own[i + 2] - theirs[i + 2]) > kTolerance;
+            differing += far ? 1 : 0;
+        }
+        return (100 * differing) / (own.length / 4);
+    };
+    const compare = async (label, window, file) => {
+        const mine = await browserPixels(window);
+        const own = await decoder.evaluate(
+            async (base64, { width, height }) => {
+                const image = new Image();
+                image.src = `data:image/png;base64,${base64}`;
+                await image.decode();
+                const canvas = new OffscreenCanvas(width, height);
+                const context = canvas.getContext("2d");
+                context.drawImage(image, 0, 0);
+                return [...context.getImageData(0, 0, width, height).data];
+            },
+            mine.shot,
+            mine.size,
+        );
+        // The client area's corner on the desktop's screen as measured, and a pixel around it,
+        // in case the window manager's frame is a pixel off: the best match counts.
+        let best = null;
+        for (let dy = -1; dy <= 1; dy += 1) {
+            for (let dx = -1; dx <= 1; dx += 1) {
+                const origin = kDesktopClients[window];
+                const rect = { x: origin.x + dx, y: origin.y + dy, ...mine.size };
+                const share = differingShare(own, await desktopPixels(file, rect));
+                if (best === null || share < best.share) {
+                    best = { share, dx, dy };
+                }
+            }
+        }
+        console.log(
+            `${label}: ${window} client ${mine.size.width} x ${mine.size.height}, ` +
+                `${best.share.toFixed(2)} % of pixels differ by more than ${kTolerance} ` +
+                `(desktop corner moved by ${best.dx},${best.dy})`,
+        );
+    };
+
+    await compare("start", "Formcen", path.join(values.shots, "01-start.png"));
+    // The blank page came to the front; frames are drawn only in the one in front.
+    await page.bringToFront();
+    const drill = new Drill(page);
+    await drill.exercise("SpeedButton1", "5", "7", "12");
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    await compare("verdict", "Formcan", path.join(values.shots, "03-result.png"));
+} finally {
+    await browser.close();
+    await server.stop();
+}

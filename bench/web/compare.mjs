@@ -4,6 +4,7 @@
 // (tests/smoke, desktop-e2e: 01-start.png, 03-result.png on a 1366 x 768 screen); the browser
 // edition is brought to the same states in headless Chromium at the same viewport.
 //   node bench/web/compare.mjs --site build/web --shots build/test/tests/smoke/desktop-e2e
+//       [--at-most PERCENT]
 // Prints, per window, the share of pixels whose colour differs by more than the tolerance in
 // any channel.
 import fs from "node:fs";
@@ -24,8 +25,15 @@ const kDesktopClients = {
 };
 
 const { values } = parseArgs({
-    options: { site: { type: "string" }, shots: { type: "string" } },
+    options: {
+        site: { type: "string" },
+        shots: { type: "string" },
+        // As a test: fails when a window differs in more than this share of its pixels.
+        "at-most": { type: "string" },
+    },
 });
+const atMost = values["at-most"] !== undefined ? Number(values["at-most"]) : null;
+let tooFar = false;
 if (!values.site || !values.shots) {
     console.error("usage: compare.mjs --site FOLDER --shots DESKTOP-SCREENSHOT-FOLDER");
     process.exit(2);
@@ -111,6 +119,10 @@ try {
                 `${best.share.toFixed(2)} % of pixels differ by more than ${kTolerance} ` +
                 `(desktop corner moved by ${best.dx},${best.dy})`,
         );
+        if (atMost !== null && best.share > atMost) {
+            console.log(`  more than ${atMost} %`);
+            tooFar = true;
+        }
     };
 
     await compare("start", "Formcen", path.join(values.shots, "01-start.png"));
@@ -124,3 +136,4 @@ try {
     await browser.close();
     await server.stop();
 }
+process.exit(tooFar ? 1 : 0);

@@ -4,7 +4,7 @@
 // (tests/smoke, desktop-e2e: 01-start.png, 03-result.png on a 1366 x 768 screen); the browser
 // edition is brought to the same states in headless Chromium at the same viewport.
 //   node bench/web/compare.mjs --site build/web --shots build/test/tests/smoke/desktop-e2e
-//       [--at-most PERCENT]
+//       [--start-at-most PERCENT] [--verdict-at-most PERCENT]
 // Prints, per window, the share of pixels whose colour differs by more than the tolerance in
 // any channel.
 import fs from "node:fs";
@@ -28,11 +28,16 @@ const { values } = parseArgs({
     options: {
         site: { type: "string" },
         shots: { type: "string" },
-        // As a test: fails when a window differs in more than this share of its pixels.
-        "at-most": { type: "string" },
+        // As a test: fails when a window differs in more than these shares of its pixels
+        // (per cent), at the start and at the verdict.
+        "start-at-most": { type: "string" },
+        "verdict-at-most": { type: "string" },
     },
 });
-const atMost = values["at-most"] !== undefined ? Number(values["at-most"]) : null;
+const limits = {
+    start: values["start-at-most"] !== undefined ? Number(values["start-at-most"]) : null,
+    verdict: values["verdict-at-most"] !== undefined ? Number(values["verdict-at-most"]) : null,
+};
 let tooFar = false;
 if (!values.site || !values.shots) {
     console.error("usage: compare.mjs --site FOLDER --shots DESKTOP-SCREENSHOT-FOLDER");
@@ -119,8 +124,8 @@ try {
                 `${best.share.toFixed(2)} % of pixels differ by more than ${kTolerance} ` +
                 `(desktop corner moved by ${best.dx},${best.dy})`,
         );
-        if (atMost !== null && best.share > atMost) {
-            console.log(`  more than ${atMost} %`);
+        if (limits[label] !== null && best.share > limits[label]) {
+            console.log(`  more than ${limits[label]} %`);
             tooFar = true;
         }
     };

@@ -101,4 +101,90 @@ export default [
             });
         },
     },
+    {
+        name: "every element has the role and Italian name of the desktop's table",
+        browsers: ["chromium"],
+        async run({ browser, site }) {
+            // The desktop's accessibility table after 5 + 7 = 12 (tests/desktop/AccessibilityTest),
+            // with the browser's names for its roles; null: not presented (hidden).
+            const rows = [
+                ["Formcen", null, "dialog", "Calcolo mentale"],
+                ["Formcen", "Label7", "text", "+"],
+                ["Formcen", "Label11", "text", "_______"],
+                ["Formcen", "SpeedButton1", "button", "+"],
+                ["Formcen", "SpeedButton2", "button", "-"],
+                ["Formcen", "SpeedButton3", "button", "x"],
+                ["Formcen", "SpeedButton4", "button", ":"],
+                ["Formcen", "Label1", "text", "Addizione"],
+                ["Formcen", "Label2", "text", "Sottrazione"],
+                ["Formcen", "Label3", "text", "Moltiplicazione"],
+                ["Formcen", "Label4", "text", "Divisione"],
+                ["Formcen", "Image1", "image", "disegno di un paesaggio di campagna"],
+                ["Formcen", "Labdi", "text", "Calcolo a mente per la scuola primaria"],
+                ["Formcen", "Label5", "text", "sai dirmi il risultato della seguente addizione?"],
+                ["Formcen", "Label6", "text", "inserire il primo addendo:"],
+                ["Formcen", "Label8", "text", "inserire il secondo addendo"],
+                ["Formcen", "Label9", "text", "="],
+                ["Formcen", "SpeedButton5", null, null],
+                ["Formcen", "SpeedButton6", null, null],
+                ["Formcen", "SpeedButton7", "button", "VAI"],
+                ["Formcen", "Label10", "text", "qual è il risultato?"],
+                ["Formcen", "Image2", "image", "disegno di una bambina sorridente"],
+                ["Formcen", "Edit1", "textbox", "primo operando"],
+                ["Formcen", "Edit2", "textbox", "secondo operando"],
+                ["Formcen", "Edit3", "textbox", "risultato"],
+                ["Formcen", "Button1", "button", "ESCI"],
+                ["Formcen", "Button2", "button", "Cancella"],
+                ["Formcan", null, "dialog", "Risultato"],
+                ["Formcan", "Label1", "text", "BRAVISSIMO"],
+                ["Formcan", "Label2", "text", "12"],
+                ["Formcan", "Label3", "text", "è il risultato giusto !"],
+                ["Formcan", "Label4", null, null],
+                ["Formcan", "Image1", "image", "disegno di una bambina sorridente"],
+                ["Formcan", "Button1", "button", "ESCI"],
+            ];
+            await withDrill(browser, site, async (drill, page) => {
+                await drill.exercise("SpeedButton1", "5", "7", "12");
+                const session = await page.createCDPSession();
+                await session.send("Accessibility.enable");
+                for (const [window, element, role, name] of rows) {
+                    const selector = element
+                        ? `section[data-name=${window}] [data-name=${element}]`
+                        : `section[data-name=${window}]`;
+                    const { root } = await session.send("DOM.getDocument", { depth: 0 });
+                    const { nodeId } = await session.send("DOM.querySelector", {
+                        nodeId: root.nodeId,
+                        selector,
+                    });
+                    const { node: domNode } = await session.send("DOM.describeNode", { nodeId });
+                    const { nodes } = await session.send("Accessibility.getPartialAXTree", {
+                        nodeId,
+                        fetchRelatives: true,
+                    });
+                    const own = nodes.find((each) => each.backendDOMNodeId === domNode.backendNodeId);
+                    let found = { role: null, name: null };
+                    if (own && !own.ignored) {
+                        found = { role: own.role?.value, name: own.name?.value ?? "" };
+                    } else if (own) {
+                        // A label is a plain span, left out of the tree: what a reader says is
+                        // its text, a static text inside it (none while it is hidden).
+                        const { nodes: children } = await session.send(
+                            "Accessibility.getChildAXNodes",
+                            { id: own.nodeId },
+                        );
+                        const text = children.find(
+                            (each) => each.role?.value === "StaticText" && !each.ignored,
+                        );
+                        if (text) {
+                            found = { role: "text", name: text.name?.value ?? "" };
+                        }
+                    }
+                    if (found.role === "img") {
+                        found.role = "image";
+                    }
+                    assertEqual([found.role, found.name], [role, name], `${window} ${element ?? ""}`);
+                }
+            });
+        },
+    },
 ];

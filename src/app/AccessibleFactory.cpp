@@ -1,7 +1,9 @@
 #include "app/AccessibleFactory.h"
 
+#include "app/AccessibleEntryField.h"
 #include "app/AccessibleLabel.h"
 #include "app/AccessibleSpeedButton.h"
+#include "app/EntryField.h"
 #include "app/Form.h"
 #include "app/Label.h"
 #include "app/PictureBox.h"
@@ -22,6 +24,19 @@ template <class Kind> Kind* asKind(const QString& className, QObject* object)
     return qobject_cast<Kind*>(object);
 }
 
+// An alert is read out whole, labels in their order, each time the focus
+// enters it; a frame only names itself and the focused element.
+QAccessible::Role windowRole(WindowRole role)
+{
+    switch (role) {
+    case WindowRole::Frame:
+        return QAccessible::Window;
+    case WindowRole::Alert:
+        return QAccessible::AlertMessage;
+    }
+    return QAccessible::Window;
+}
+
 } // namespace
 
 void AccessibleFactory::install()
@@ -37,11 +52,14 @@ QAccessibleInterface* AccessibleFactory::create(const QString& className, QObjec
     if (auto* button = asKind<SpeedButton>(className, object)) {
         return new AccessibleSpeedButton(button);
     }
+    if (auto* field = asKind<EntryField>(className, object)) {
+        return new AccessibleEntryField(field);
+    }
     if (auto* picture = asKind<PictureBox>(className, object)) {
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     }
     if (auto* window = asKind<Form>(className, object)) {
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new QAccessibleWidget(window, windowRole(window->design().role));
     }
     return nullptr;
 }

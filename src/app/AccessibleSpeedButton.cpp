@@ -20,6 +20,9 @@ QString AccessibleSpeedButton::text(QAccessible::Text kind) const
     if (kind == QAccessible::Name && button()->accessibleName().isEmpty()) {
         return Mnemonic::withoutMarks(button()->text());
     }
+    if (kind == QAccessible::Accelerator) {
+        return accessKey();
+    }
     return QAccessibleWidget::text(kind);
 }
 
@@ -33,6 +36,19 @@ QAccessible::State AccessibleSpeedButton::state() const
 QStringList AccessibleSpeedButton::actionNames() const
 {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+QStringList AccessibleSpeedButton::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == pressAction() && !accessKey().isEmpty()) {
+        return {accessKey()};
+    }
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+QString AccessibleSpeedButton::accessKey() const
+{
+    return button()->shortcut().toString(QKeySequence::NativeText);
 }
 
 void AccessibleSpeedButton::doAction(const QString& actionName)

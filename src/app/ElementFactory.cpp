@@ -10,6 +10,8 @@
 #include "app/SpeedButton.h"
 #include "app/Theme.h"
 
+#include <QKeySequence>
+
 namespace {
 
 QRect rectangle(const Placement& place)
@@ -119,10 +121,20 @@ QWidget* ElementFactory::create(Form& form, const FormDesign& window, const Elem
     if (!design.accessibleName.empty()) {
         element->setAccessibleName(designText(design.accessibleName));
     }
+    if (!design.accessibleDescription.empty()) {
+        element->setAccessibleDescription(designText(design.accessibleDescription));
+    }
     element->setVisible(design.visible);
 
-    if (design.onClick != nullptr) {
-        if (auto* button = qobject_cast<QAbstractButton*>(element)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(element)) {
+        // Qt matches a button's shortcut only while the button is visible
+        // and enabled and its window is the active one (so never behind a
+        // modal box), and answers it with a click: the same click, through
+        // the same guard, as the mouse's.
+        if (!design.accessKey.empty()) {
+            button->setShortcut(QKeySequence(designText(design.accessKey)));
+        }
+        if (design.onClick != nullptr) {
             const Handler onClick = design.onClick;
             QObject::connect(button, &QAbstractButton::clicked, &form,
                              [&form, onClick] { form.run(onClick); });

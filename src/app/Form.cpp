@@ -6,6 +6,7 @@
 #include "app/ClientArea.h"
 #include "app/ElementFactory.h"
 #include "app/Exceptions.h"
+#include "app/Label.h"
 #include "app/Theme.h"
 
 #include <QCloseEvent>
@@ -68,6 +69,11 @@ void Form::buildElements()
     for (const ElementDesign& row : m_design.elements) {
         if (isWindowedControl(row.kind)) {
             element<QWidget>(row.name)->raise();
+        }
+    }
+    for (const ElementDesign& row : m_design.elements) {
+        if (!row.labelledBy.empty()) {
+            element<Label>(row.labelledBy)->setBuddy(element<QWidget>(row.name));
         }
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),

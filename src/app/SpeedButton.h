@@ -4,7 +4,7 @@
 
 // A raised button face that clicks on release inside after a press on it,
 // and never takes the keyboard focus: clicking it leaves the focus (and the
-// selection of an entry field) where it was.
+// selection of an entry field) where it was. Its access key clicks it too.
 class SpeedButton : public QAbstractButton
 {
     Q_OBJECT
@@ -15,5 +15,6 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

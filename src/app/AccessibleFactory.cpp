@@ -1,6 +1,7 @@
 #include "app/AccessibleFactory.h"
 
 #include "app/AccessibleEntryField.h"
+#include "app/AccessibleForm.h"
 #include "app/AccessibleLabel.h"
 #include "app/AccessibleSpeedButton.h"
 #include "app/EntryField.h"
@@ -59,7 +60,7 @@ QAccessibleInterface* AccessibleFactory::create(const QString& className, QObjec
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     }
     if (auto* window = asKind<Form>(className, object)) {
-        return new QAccessibleWidget(window, windowRole(window->design().role));
+        return new AccessibleForm(window, windowRole(window->design().role));
     }
     return nullptr;
 }

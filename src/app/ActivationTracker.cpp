@@ -22,9 +22,12 @@ ActivationTracker::ActivationTracker(Application& application) : m_application(a
 void ActivationTracker::showByProgram(Form& form)
 {
     if (QApplication::activeWindow() == &form) {
-        // Already active: the platform will report nothing, the handler runs all the same.
+        // Already active: the platform will report nothing, the handler runs
+        // all the same, and assistive technology hears the window anew.
         form.raise();
-        form.runActivationHandler();
+        if (form.runActivationHandler()) {
+            form.presentAgain();
+        }
         return;
     }
     m_alreadyServed = &form;

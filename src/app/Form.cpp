@@ -2,6 +2,7 @@
 
 #include "app/DesignText.h"
 
+#include "app/AccessibleForm.h"
 #include "app/Application.h"
 #include "app/ClientArea.h"
 #include "app/ElementFactory.h"
@@ -9,6 +10,7 @@
 #include "app/Label.h"
 #include "app/Theme.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -137,6 +139,22 @@ bool Form::run(Handler handler)
 bool Form::runActivationHandler()
 {
     return !hasActivationHandler() || run(m_design.onActivate);
+}
+
+// A screen reader reads a window out when it is reported active, then the
+// element with the focus when that is reported.
+void Form::presentAgain()
+{
+    if (!QAccessible::isActive() || !isActiveWindow()) {
+        return;
+    }
+    if (auto* window = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(this))) {
+        window->reportActivatedAgain();
+    }
+    if (QWidget* focused = focusWidget()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event)

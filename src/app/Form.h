@@ -49,6 +49,11 @@ public:
     bool hasActivationHandler() const { return m_design.onActivate != nullptr; }
     bool runActivationHandler();
 
+    // Tells assistive technology that the window became active anew, for an
+    // activation handler run while it already was active: a screen reader
+    // reads it out again (the alert's texts), then its focused element.
+    void presentAgain();
+
     QWidget* surface() const;
     const FormDesign& design() const { return m_design; }
     Application& application() const { return m_application; }

@@ -176,6 +176,44 @@ presses_handled_beyond() {
     (($(presses_handled) > $1))
 }
 
+# Presses a button of the program through the accessibility bus, as a
+# switch device does: it reaches buttons that mouse and keyboard cannot
+# reach at that moment, such as "VAI" while the result window is active.
+press_by_accessibility() {
+    /usr/bin/python3 - "$1" <<'PRESS' || fail "no button \"$1\" to press on the accessibility bus"
+import sys
+import pyatspi
+
+
+def find(node, name):
+    # By index: iterating a node of Qt's gives no children here.
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        if child.name == name and child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            return child
+        found = find(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or app.name != "calcolo-mentale":
+        continue
+    button = find(app, sys.argv[1])
+    if button is None:
+        continue
+    action = button.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() == "press":
+            action.doAction(i)
+            sys.exit(0)
+sys.exit(1)
+PRESS
+}
+
 # Keys as Orca must hear them: Orca handles the windows' events in order
 # and may lag behind; a key that arrives before it has followed the focus
 # is heard in the wrong place. Each step therefore waits for what it makes
@@ -232,6 +270,14 @@ m=$(mark)
 xdotool key alt+v
 wait_until 20 is_active "$result" || fail "Alt+V did not bring the result window"
 expect_said "a wrong answer, 123, through Alt+V" "$m" "alert Risultato." "ATTENZIONE 123 non è corretto!" "RIPROVA push button."
+
+# Orca takes a window's deactivation as such only shortly after some input
+# of the child's: a switch device gives it, a press over the bus does not,
+# so a key (Shift, which does nothing here) goes just before.
+m=$(mark)
+xdotool key shift
+press_by_accessibility VAI
+expect_said "VAI pressed again while the result window is active" "$m" "alert Risultato." "ATTENZIONE 123 non è corretto!" "RIPROVA push button."
 
 m=$(mark)
 click_held "$main" "${answer_field[@]}"

@@ -48,7 +48,7 @@ QStringList AccessibleSpeedButton::keyBindingsForAction(const QString& actionNam
 
 QString AccessibleSpeedButton::accessKey() const
 {
-    return button()->shortcut().toString(QKeySequence::NativeText);
+    return button()->accessKey().toString(QKeySequence::NativeText);
 }
 
 void AccessibleSpeedButton::doAction(const QString& actionName)

@@ -126,15 +126,13 @@ QWidget* ElementFactory::create(Form& form, const FormDesign& window, const Elem
     }
     element->setVisible(design.visible);
 
-    if (auto* button = qobject_cast<QAbstractButton*>(element)) {
-        // Qt matches a button's shortcut only while the button is visible
-        // and enabled and its window is the active one (so never behind a
-        // modal box), and answers it with a click: the same click, through
-        // the same guard, as the mouse's.
-        if (!design.accessKey.empty()) {
-            button->setShortcut(QKeySequence(designText(design.accessKey)));
+    if (!design.accessKey.empty()) {
+        if (auto* button = qobject_cast<SpeedButton*>(element)) {
+            button->setAccessKey(QKeySequence(designText(design.accessKey)));
         }
-        if (design.onClick != nullptr) {
+    }
+    if (design.onClick != nullptr) {
+        if (auto* button = qobject_cast<QAbstractButton*>(element)) {
             const Handler onClick = design.onClick;
             QObject::connect(button, &QAbstractButton::clicked, &form,
                              [&form, onClick] { form.run(onClick); });

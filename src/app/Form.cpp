@@ -10,9 +10,12 @@
 #include "app/Label.h"
 #include "app/Theme.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QWindow>
 
@@ -64,6 +67,9 @@ void Form::buildElements()
     std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const ElementDesign& row : m_design.elements) {
         QWidget* element = ElementFactory::create(*this, m_design, row);
+        // Access keys are seen on their way to the focused element, in
+        // turn with the keys typed before them (see pressAccessKey).
+        element->installEventFilter(this);
         if (row.tabOrder >= 0) {
             tabOrder.emplace_back(row.tabOrder, element);
         }
@@ -168,6 +174,40 @@ void Form::closeEvent(QCloseEvent* event)
     m_application.hideForm(*this);
 }
 
+// Keys reaching the window itself: no element has the focus.
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressAccessKey(*event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// A button's access key clicks it, as the mouse does, while the button shows
+// (keys only ever reach the active window, never one behind a modal box);
+// the key is then used up, so a field does not take its letter. It is
+// handled as an ordinary key, not as one of Qt's shortcuts: those act as
+// soon as the key arrives, ahead of keys typed before it that a screen
+// reader still holds (Qt hands every key to the reader first), and the
+// operand typed just before "OK" would land in the next field.
+bool Form::pressAccessKey(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const ElementDesign& row : m_design.elements) {
+        if (row.accessKey.empty() || pressed != QKeySequence(designText(row.accessKey))) {
+            continue;
+        }
+        auto* button = element<QAbstractButton>(row.name);
+        if (button->isVisible() && button->isEnabled()) {
+            // Holding the key down clicks once, as holding the mouse does.
+            if (!key.isAutoRepeat()) {
+                button->click();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void Form::resizeEvent(QResizeEvent* event)
 {
     m_clientArea->setGeometry(rect());
@@ -185,6 +225,10 @@ void Form::showEvent(QShowEvent* event)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched != windowHandle() &&
+        pressAccessKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     // The window's size is given with its frame, which the window manager
     // only tells once the window is up.
     if (watched == windowHandle() && !m_outerSizeFitted) {

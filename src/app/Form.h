@@ -60,6 +60,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +68,7 @@ protected:
 private:
     [[noreturn]] static void missingElement(std::string_view name);
     void buildElements();
+    bool pressAccessKey(const QKeyEvent& key);
     void fitOuterSizeToFrame();
     void placeOnMonitorOf(const QWidget& other);
 

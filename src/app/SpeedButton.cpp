@@ -2,7 +2,6 @@
 
 #include "app/Bevel.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -22,18 +21,6 @@ SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent)
 QSize SpeedButton::sizeHint() const
 {
     return fontMetrics().size(kCaptionFlags, text());
-}
-
-bool SpeedButton::event(QEvent* event)
-{
-    // The access key clicks at once, as the mouse's release does, and not a
-    // moment later as Qt's buttons do: what the child types next goes where
-    // the click has put the focus, never into the field it leaves.
-    if (event->type() == QEvent::Shortcut && isEnabled()) {
-        click();
-        return true;
-    }
-    return QAbstractButton::event(event);
 }
 
 void SpeedButton::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QKeySequence>
 
 // A raised button face that clicks on release inside after a press on it,
 // and never takes the keyboard focus: clicking it leaves the focus (and the
@@ -14,7 +15,14 @@ public:
 
     QSize sizeHint() const override;
 
+    // The key that clicks it while it shows in the active window; its
+    // window presses it (see Form), this only tells assistive technology.
+    void setAccessKey(const QKeySequence& key) { m_accessKey = key; }
+    QKeySequence accessKey() const { return m_accessKey; }
+
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QKeySequence m_accessKey;
 };

@@ -6,6 +6,7 @@
 #include "app/ClassicStyle.h"
 #include "app/ErrorBox.h"
 #include "app/Form.h"
+#include "app/Platform.h"
 #include "app/Theme.h"
 
 #include <QApplication>
@@ -28,8 +29,7 @@ constexpr const char* kToolkitTexts = "qtbase_it";
 } // namespace
 
 Application::Application()
-    : m_title(ApplicationTitle::fromExecutablePath(QCoreApplication::applicationFilePath())),
-      m_activation(*this)
+    : m_title(ApplicationTitle::fromExecutablePath(Platform::executablePath())), m_activation(*this)
 {
     if (QStyle* classic = QStyleFactory::create(QString::fromLatin1(kClassicStyle))) {
         QApplication::setStyle(new ClassicStyle(classic));
@@ -83,7 +83,15 @@ void Application::reportFailure(std::string_view message)
         grabber->releaseMouse();
     }
     const QPointer<QWidget> restore = m_activation.windowToRestore();
-    ErrorBox::show(m_title, message);
+    // The box belongs to the window the child was using, and stays above it.
+    QWidget* owner = restore;
+    if (owner == nullptr || !owner->isVisible()) {
+        owner = mainForm();
+    }
+    if (owner != nullptr && !owner->isVisible()) {
+        owner = nullptr;
+    }
+    ErrorBox::report(m_title, message, owner);
     if (restore != nullptr && restore->isVisible()) {
         restore->activateWindow();
     }

@@ -1,5 +1,7 @@
 #include "app/ApplicationTitle.h"
 
+#include <QFile>
+
 namespace {
 
 // The title lived in a window text of limited size: longer ones were cut.
@@ -7,8 +9,9 @@ constexpr qsizetype kLongestTitle = 255;
 
 } // namespace
 
-QString ApplicationTitle::fromExecutablePath(const QString& path)
+QString ApplicationTitle::fromExecutablePath(const QByteArray& nativePath)
 {
+    const QString path = QFile::decodeName(nativePath);
     QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
                                                      : name.indexOf(QLatin1Char('.')));

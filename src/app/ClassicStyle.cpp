@@ -5,12 +5,6 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-namespace {
-
-constexpr int kShortOfEdge = 1;
-
-} // namespace
-
 ClassicStyle::ClassicStyle(QStyle* classic) : QProxyStyle(classic) {}
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -24,10 +18,8 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         break;
     case PE_FrameDefaultButton:
         if (option != nullptr && painter != nullptr) {
-            // The classic style draws this frame one pixel short of the
-            // button's right and bottom edges; kept so, pixel for pixel.
-            Bevel::frame(*painter, option->rect.adjusted(0, 0, -kShortOfEdge, -kShortOfEdge),
-                         option->palette.shadow().color());
+            // Around the focused button, on the outermost ring of its rectangle.
+            Bevel::frame(*painter, option->rect, option->palette.shadow().color());
             return;
         }
         break;
@@ -35,6 +27,25 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == CE_PushButtonBevel && button != nullptr &&
+        !(button->features & QStyleOptionButton::DefaultButton)) {
+        // The classic style keeps the outermost ring of every button that
+        // may take the frame of the focused one free for it, so a button
+        // without the focus would show its face one pixel short of its
+        // rectangle on every side. On the desktop only the focused button
+        // gives that ring to its frame; any other face fills the rectangle.
+        QStyleOptionButton whole = *button;
+        whole.features &= ~QStyleOptionButton::AutoDefaultButton;
+        QProxyStyle::drawControl(element, &whole, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 // The raised and pressed faces of a push button that is no toggle; any

@@ -6,19 +6,23 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <limits>
-
 namespace {
 
 // Two pixels of sunken edge and two of padding, above and below the text.
 constexpr int kEdgeAndPaddingHeight = 8;
+
+// Far more than any number a child types, and short enough that every
+// place the text reaches (the error box, the answer shown in the result
+// window, what a screen reader is told) handles it at once. A longer paste
+// keeps its first characters.
+constexpr int kLongestText = 32767;
 
 } // namespace
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(kLongestText);
     setFocusPolicy(Qt::StrongFocus);
 }
 

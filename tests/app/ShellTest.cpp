@@ -11,8 +11,13 @@
 #include "app/Label.h"
 #include "app/PushButton.h"
 #include "app/SpeedButton.h"
+#include "app/WrappedText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -36,6 +41,10 @@ private slots:
     void aFailingHandlerShowsOneBox();
     void windowsTakeNoInputWhileTheBoxShows();
     void typedTextInAMessageIsNeverMarkup();
+    void theBoxStaysOnTheScreenWithOkInSight_data();
+    void theBoxStaysOnTheScreenWithOkInSight();
+    void theBoxIsADialogOfTheActiveWindow();
+    void escapeLeavesTheBoxOpen();
 };
 
 void ShellTest::fullStop_data()
@@ -71,30 +80,26 @@ void ShellTest::fullStop()
 
 void ShellTest::titleFromExecutablePath_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::addRow("plain") << "/usr/bin/calcolo-mentale"
-                           << "calcolo-mentale";
-    QTest::addRow("capitals and dots") << "/opt/Drill/CALCOLO.Mentale.v2"
-                                       << "Calcolo";
-    QTest::addRow("first keeps its case") << "/x/Calcolo"
-                                          << "Calcolo";
-    QTest::addRow("accented capitals") << "/x/\u00c9COLE\u00c0"
-                                       << "\u00c9cole\u00e0";
-    QTest::addRow("dot in a folder only") << "/home/a.b/DRILL"
-                                          << "Drill";
-    QTest::addRow("name starting with a dot") << "/x/.hidden"
-                                              << "";
-    QTest::addRow("no folder") << "Prog.exe"
-                               << "Prog";
-    QTest::addRow("cut at 255") << "/x/A" + QString(300, QLatin1Char('B'))
+    QTest::addRow("plain") << QByteArray("/usr/bin/calcolo-mentale") << "calcolo-mentale";
+    QTest::addRow("capitals and dots") << QByteArray("/opt/Drill/CALCOLO.Mentale.v2") << "Calcolo";
+    QTest::addRow("first keeps its case") << QByteArray("/x/Calcolo") << "Calcolo";
+    QTest::addRow("accented capitals")
+        << QByteArray("/x/\303\211COLE\303\200") << "\u00c9cole\u00e0";
+    QTest::addRow("dot in a folder only") << QByteArray("/home/a.b/DRILL") << "Drill";
+    QTest::addRow("name starting with a dot") << QByteArray("/x/.hidden") << "";
+    QTest::addRow("no folder") << QByteArray("Prog.exe") << "Prog";
+    QTest::addRow("cut at 255") << "/x/A" + QByteArray(300, 'B')
                                 << "A" + QString(254, QLatin1Char('b'));
+    QTest::addRow("bytes that are no UTF-8")
+        << QByteArray("/x/BAD\xff\xfeNAME") << "Bad\ufffd\ufffdname";
 }
 
 void ShellTest::titleFromExecutablePath()
 {
-    QFETCH(QString, path);
+    QFETCH(QByteArray, path);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitle::fromExecutablePath(path), title);
 }
@@ -182,6 +187,139 @@ void ShellTest::typedTextInAMessageIsNeverMarkup()
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(boxes.seen().front().text,
              QStringLiteral("'<b>%s</b>' is not a valid integer value."));
+}
+
+namespace {
+
+// A text of `length` characters repeating `pattern`.
+QString repeated(const QString& pattern, qsizetype length)
+{
+    QString text;
+    while (text.size() < length) {
+        text += pattern;
+    }
+    text.truncate(length);
+    return text;
+}
+
+} // namespace
+
+// However long the message, the whole box is inside the screen's free area
+// (offscreen: 800 x 600), the message wraps to the box and scrolls past the
+// screen, and OK is in sight and focused.
+void ShellTest::theBoxStaysOnTheScreenWithOkInSight_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
+
+    QTest::addRow("short") << QStringLiteral("abc") << false;
+    QTest::addRow("32,767 digits, no blank")
+        << repeated(QStringLiteral("1234567890"), 32767) << true;
+    QTest::addRow("words and blanks")
+        << repeated(QStringLiteral("abc 12345 ventitre "), 32767) << true;
+    QTest::addRow("one line of 80 digits") << repeated(QStringLiteral("0123456789"), 80) << false;
+}
+
+void ShellTest::theBoxStaysOnTheScreenWithOkInSight()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, scrolls);
+
+    Application application;
+    Sandbox window(application);
+    window.showAsMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::string typed = text.toStdString();
+    window.failure = [&typed] {
+        throw EConvertError("'" + typed + "' is not a valid integer value");
+    };
+    QRect box;
+    QRect ok;
+    QRect free;
+    bool okFocused = false;
+    bool scrollBarShown = false;
+    int messageWidth = 0;
+    int messageViewWidth = 0;
+    QString messageShown;
+    ErrorBoxWatcher boxes;
+    boxes.whileShown([&](QMessageBox& shown) {
+        box = shown.frameGeometry();
+        free = shown.screen()->availableGeometry();
+        QAbstractButton* button = shown.button(QMessageBox::Ok);
+        ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        okFocused = shown.focusWidget() == button && button->isVisible();
+        auto* view = shown.findChild<QScrollArea*>();
+        auto* message = shown.findChild<WrappedText*>();
+        scrollBarShown = view->verticalScrollBar()->isVisible();
+        messageWidth = message->width();
+        messageViewWidth = view->viewport()->width();
+        messageShown = message->text();
+    });
+
+    Child::click(window.Throwing);
+    QTRY_COMPARE(boxes.seen().size(), 1);
+
+    const QString shown = "'" + text + "' is not a valid integer value.";
+    QCOMPARE(boxes.seen().front().text, shown);
+    QCOMPARE(messageShown, shown);
+    QVERIFY2(free.contains(box), qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                                .arg(box.x())
+                                                .arg(box.y())
+                                                .arg(box.width())
+                                                .arg(box.height())));
+    QVERIFY(box.contains(ok));
+    QVERIFY(okFocused);
+    QCOMPARE(scrollBarShown, scrolls);
+    QVERIFY(messageWidth <= messageViewWidth);
+}
+
+// The box is a dialog of the window the child was using: transient for it,
+// with no button to minimise or maximise it.
+void ShellTest::theBoxIsADialogOfTheActiveWindow()
+{
+    Application application;
+    Sandbox window(application);
+    window.showAsMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.failure = [] { throw EDivByZero("Division by zero"); };
+    QWidget* owner = nullptr;
+    QWindow* transientParent = nullptr;
+    Qt::WindowFlags flags;
+    ErrorBoxWatcher boxes;
+    boxes.whileShown([&](QMessageBox& shown) {
+        owner = shown.parentWidget();
+        transientParent = shown.windowHandle()->transientParent();
+        flags = shown.windowFlags();
+    });
+
+    Child::click(window.Throwing);
+    QTRY_COMPARE(boxes.seen().size(), 1);
+
+    QCOMPARE(owner, &window);
+    QCOMPARE(transientParent, window.windowHandle());
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(boxes.seen().front().applicationModal);
+}
+
+void ShellTest::escapeLeavesTheBoxOpen()
+{
+    Application application;
+    Sandbox window(application);
+    window.showAsMainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.failure = [] { throw EIntOverflow("Integer overflow"); };
+    bool openAfterEscape = false;
+    ErrorBoxWatcher boxes;
+    boxes.whileShown([&openAfterEscape](QMessageBox& shown) {
+        QTest::keyClick(shown.windowHandle(), Qt::Key_Escape);
+        openAfterEscape = shown.isVisible();
+    });
+
+    Child::click(window.Throwing);
+    QTRY_COMPARE(boxes.seen().size(), 1);
+    QVERIFY(openAfterEscape);
 }
 
 QTEST_MAIN(ShellTest)

@@ -5,6 +5,7 @@
 // text drawn at the screen's own resolution and pictures scaled smoothly.
 
 #include "Child.h"
+#include "DesignedLayout.h"
 #include "Inspect.h"
 #include "Program.h"
 
@@ -37,11 +38,6 @@ constexpr double kInk = 0.5;
 
 // Smoothing mixes neighbouring picture pixels; a channel may round by this.
 constexpr int kRounding = 2;
-
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 // A point in an element, counted from its right or bottom edge when negative.
 QPoint inElement(const QWidget& element, QPoint at)
@@ -97,7 +93,10 @@ QImage contentMask(const Form& form)
     QImage mask(form.size(), QImage::Format_Grayscale8);
     mask.fill(0);
     QPainter painter(&mask);
-    for (const ElementDesign& row : form.design().elements) {
+    for (const DesignedElement& row : kDesignedElements) {
+        if (form.objectName() != QLatin1String(row.window)) {
+            continue;
+        }
         const auto* element = form.element<QWidget>(row.name);
         if (element->isHidden()) {
             continue;
@@ -201,13 +200,13 @@ QList<Form*> DenseScreenTest::windows()
 
 void DenseScreenTest::windowsAreTheirDesignedSizeTimesTheScale()
 {
-    for (Form* form : windows()) {
-        QCOMPARE(form->devicePixelRatio(), m_scale);
-        const FormDesign& design = form->design();
-        QCOMPARE(Inspect::outerDevicePixels(*form).size(),
-                 QSize(design.outerWidth, design.outerHeight) * m_scale);
-        QCOMPARE(form->frameGeometry().size(), QSize(design.outerWidth, design.outerHeight));
-        QCOMPARE(Inspect::screenImage(*form).size(), form->size() * m_scale);
+    for (const DesignedWindow& designed : kDesignedWindows) {
+        Form& form = window(QString::fromLatin1(designed.name));
+        const QSize outer(designed.outerWidth, designed.outerHeight);
+        QCOMPARE(form.devicePixelRatio(), m_scale);
+        QCOMPARE(Inspect::outerDevicePixels(form).size(), outer * m_scale);
+        QCOMPARE(form.frameGeometry().size(), outer);
+        QCOMPARE(Inspect::screenImage(form).size(), form.size() * m_scale);
     }
 }
 
@@ -215,16 +214,14 @@ void DenseScreenTest::windowsAreTheirDesignedSizeTimesTheScale()
 // entry fields take their height from the font, both in window pixels too.
 void DenseScreenTest::elementsKeepTheirDesignedPlaces()
 {
-    for (Form* form : windows()) {
-        for (const ElementDesign& row : form->design().elements) {
-            const auto* element = form->element<QWidget>(row.name);
-            const QByteArray name = text(row.name).toUtf8();
-            QVERIFY2(element->pos() == QPoint(row.place.left, row.place.top), name);
-            if (row.kind == ElementKind::EntryField) {
-                QVERIFY2(element->width() == row.place.width, name);
-            } else if (row.kind != ElementKind::Label) {
-                QVERIFY2(element->size() == QSize(row.place.width, row.place.height), name);
-            }
+    for (const DesignedElement& row : kDesignedElements) {
+        const auto* element = window(QString::fromLatin1(row.window)).element<QWidget>(row.name);
+        const QByteArray name = QByteArray(row.window) + '.' + row.name;
+        QVERIFY2(element->pos() == QPoint(row.left, row.top), name);
+        if (row.kind == ElementKind::EntryField) {
+            QVERIFY2(element->width() == row.width, name);
+        } else if (row.kind != ElementKind::Label) {
+            QVERIFY2(element->size() == QSize(row.width, row.height), name);
         }
     }
 }
@@ -296,11 +293,13 @@ void DenseScreenTest::sampledColours_data()
     QTest::addRow("speed button inner bottom-right") << "Formcen" << "SpeedButton1" << QPoint(-2, -2) << grey;
     QTest::addRow("speed button outer bottom-right") << "Formcen" << "SpeedButton1" << QPoint(-1, -1) << shadow;
     QTest::addRow("speed button face") << "Formcen" << "SpeedButton7" << QPoint(2, 2) << face;
-    // A push button without the focus leaves its outermost ring to the window.
-    QTest::addRow("push button outer top-left") << "Formcen" << "Button2" << QPoint(1, 1) << white;
-    QTest::addRow("push button outer bottom-right") << "Formcen" << "Button2" << QPoint(-2, -2) << shadow;
-    QTest::addRow("push button inner bottom-right") << "Formcen" << "Button2" << QPoint(-3, -3) << grey;
+    // A push button's face fills its rectangle; the focused one's frame takes its outermost ring.
+    QTest::addRow("push button outer top-left") << "Formcen" << "Button2" << QPoint(0, 0) << white;
+    QTest::addRow("push button outer bottom-right") << "Formcen" << "Button2" << QPoint(-1, -1) << shadow;
+    QTest::addRow("push button inner bottom-right") << "Formcen" << "Button2" << QPoint(-2, -2) << grey;
+    QTest::addRow("left of a push button") << "Formcen" << "" << QPoint(367, 324) << purple;
     QTest::addRow("focused push button frame") << "Formcan" << "Button1" << QPoint(0, 0) << shadow;
+    QTest::addRow("focused push button frame bottom-right") << "Formcan" << "Button1" << QPoint(-1, -1) << shadow;
     QTest::addRow("focused push button edge") << "Formcan" << "Button1" << QPoint(1, 1) << white;
     QTest::addRow("result background") << "Formcan" << "" << QPoint(8, 8) << yellow;
     QTest::addRow("picture box right of the picture") << "Formcan" << "Image1" << QPoint(-2, 60) << yellow;

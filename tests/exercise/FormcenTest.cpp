@@ -145,10 +145,9 @@ void FormcenTest::startsCentredWithOnlyTheFixedElementsAndEsciFocused()
     QVERIFY(window.state().OperationSign.isEmpty());
     QCOMPARE(window.state().ExpectedResult, 0);
 
-    const QRect screen = window.screen()->geometry();
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(std::max(0, (screen.width() - 702) / 2),
-                                                      std::max(0, (screen.height() - 375) / 2)));
-    QCOMPARE(window.frameGeometry().size(), QSize(702, 375));
+    // Centred on the offscreen platform's 800 x 800 screen: (800 - 702) / 2, (800 - 375) / 2.
+    QCOMPARE(window.screen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(window.frameGeometry(), QRect(49, 212, 702, 375));
     QCOMPARE(window.grab().toImage().pixelColor(690 - 4, 300), kPurple);
 
     for (const QWidget* each :

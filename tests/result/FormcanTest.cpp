@@ -14,6 +14,8 @@
 #include "app/SpeedButton.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
@@ -59,6 +61,7 @@ private slots:
     void theButtonNeverReadsChiudiOnceAVerdictIsGiven();
     void afterCancellaTheAnswerZeroIsJudged();
     void aLongAnswerBringsAScrollBar();
+    void aPastedHugeAnswerIsCutAndShownWholeOnOneLine();
     void theWindowKeepsItsPlaceWhenMoved();
 
 private:
@@ -511,6 +514,41 @@ void FormcanTest::aLongAnswerBringsAScrollBar()
     Child::retype(m_program->Formcen.Edit3, "5");
     Child::click(m_program->Formcen.SpeedButton7);
     QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+}
+
+// An entry field keeps the first 32,767 characters of a longer paste; the
+// answer label shows all of them in one row of digits 64 pixels high, the
+// last digit too, and the window scrolls to reach it.
+void FormcanTest::aPastedHugeAnswerIsCutAndShownWholeOnOneLine()
+{
+    const QString kept = QString(32766, QLatin1Char('0')) + QLatin1Char('7');
+    QApplication::clipboard()->setText(kept + QString(1024 * 1024, QLatin1Char('9')));
+    TFormcen& exercise = m_program->Formcen;
+    Child::click(exercise.SpeedButton1);
+    Child::type(&exercise, "3");
+    Child::click(exercise.SpeedButton5);
+    Child::type(&exercise, "4");
+    Child::click(exercise.SpeedButton6);
+    Child::press(&exercise, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(exercise.Edit3->text(), kept);
+    Child::click(exercise.SpeedButton7);
+
+    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+    verdict(kPraise, kept, kRight, "ESCI", "");
+    Label* answer = m_program->Formcan.Label2;
+    QCOMPARE(answer->height(), 72);
+    const QImage end = answer->grab(QRect(answer->width() - 100, 0, 100, 72)).toImage();
+    bool lastDigitDrawn = false;
+    for (int y = 0; y < end.height() && !lastDigitDrawn; ++y) {
+        for (int x = 0; x < end.width() && !lastDigitDrawn; ++x) {
+            lastDigitDrawn = end.pixelColor(x, y) == QColor(Qt::black);
+        }
+    }
+    QVERIFY(lastDigitDrawn);
+    auto* area = m_program->Formcan.findChild<ClientArea*>();
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QCOMPARE(area->horizontalScrollBar()->maximum(),
+             answer->geometry().right() + 1 - area->viewport()->width());
 }
 
 void FormcanTest::theWindowKeepsItsPlaceWhenMoved()

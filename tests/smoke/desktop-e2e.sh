@@ -2,7 +2,7 @@
 # The built program on a real X server with a real window manager (openbox),
 # driven only by real X input (xdotool): where the windows map, the whole
 # road of an exercise, the focus after the result window hides, the error
-# box, the window manager's close, and the end. A screenshot of each step
+# box (a dialog of its window), the window manager's close, and the end. A screenshot of each step
 # goes to OUTDIR next to the log; drill.png there is the picture of the
 # drill that the desktop's software centres show: copy it over
 # packaging/screenshots/drill.png when the windows' looks change.
@@ -47,6 +47,63 @@ same_result_window_as() {
 
 is_gone() {
     ! is_viewable "$1"
+}
+
+# What the window manager is told of a window: one property, as xprop prints it.
+property_of() {
+    xprop -id "$1" "$2"
+}
+
+# The box belongs to its window: a modal dialog transient for it, which the
+# window manager offers no way to minimise or maximise, and which stays above
+# it when the window is clicked.
+box_is_a_dialog_of() {
+    local box=$1 window=$2 transient_for actions
+    # The types in order of preference; the first is the one meant.
+    property_of "$box" _NET_WM_WINDOW_TYPE | grep -Eq '= _NET_WM_WINDOW_TYPE_DIALOG(,|$)' ||
+        fail "the error box is no dialog: $(property_of "$box" _NET_WM_WINDOW_TYPE)"
+    property_of "$box" _NET_WM_STATE | grep -q '_NET_WM_STATE_MODAL' ||
+        fail "the error box is not modal: $(property_of "$box" _NET_WM_STATE)"
+    transient_for=$(property_of "$box" WM_TRANSIENT_FOR | awk '/window id/ { print $NF }')
+    [[ -n "$transient_for" ]] && (("$transient_for" == "$window")) ||
+        fail "the error box is transient for ${transient_for:-no window}, not for $(printf '0x%x' "$window")"
+    # Motif hints: flags, functions, decorations; what every window manager
+    # is asked. Functions 8 and 16, decorations 32 and 64: minimise, maximise.
+    local hints
+    read -r -a hints <<<"$(property_of "$box" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')"
+    (((hints[1] & 0x18) == 0 && (hints[2] & 0x60) == 0)) ||
+        fail "the error box asks for minimise or maximise: $(property_of "$box" _MOTIF_WM_HINTS)"
+    actions=$(property_of "$box" _NET_WM_ALLOWED_ACTIONS)
+    echo "$actions"
+    [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "no allowed actions on the error box: $actions"
+    [[ "$actions" != *_NET_WM_ACTION_MAXIMIZE* ]] || fail "the error box can be maximised: $actions"
+    # Openbox offers to minimise any dialog, but minimises its window with
+    # it; bringing the window back brings the box back above it.
+    xdotool windowminimize "$box"
+    wait_until 20 is_unmapped "$window" || fail "the error box was minimised without its window"
+    is_unmapped "$box" || fail "the error box stayed while its window was minimised"
+    xdotool windowactivate "$window"
+    wait_until 20 is_viewable "$box" || fail "the error box did not come back with its window"
+    wait_until 20 is_active "$box" || fail "the error box did not become active again"
+    # The window manager has given the box the focus; the program hears of
+    # it a moment later, and a key before that would go nowhere.
+    sleep 1
+    click_at "$window" 5 5
+    sleep 0.3
+    is_viewable "$box" || fail "a click on its window hid the error box"
+    above_in_stacking "$box" "$window" || fail "a click on its window put it above the error box"
+}
+
+# True if the first window is above the second in the window manager's stacking order.
+above_in_stacking() {
+    local upper=$1 lower=$2 stacking id position=0 upper_at=-1 lower_at=-1
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    for id in $stacking; do
+        (("$id" == "$upper")) && upper_at=$position
+        (("$id" == "$lower")) && lower_at=$position
+        position=$((position + 1))
+    done
+    ((upper_at > lower_at && lower_at >= 0))
 }
 
 start_x "${screen_width}x${screen_height}x24"
@@ -100,6 +157,7 @@ wait_until 20 is_active "$box" || fail "the error box did not become active"
 read -r -a box_frame <<<"$(frame_box "$box")"
 shoot "$outdir/07-division-by-zero.png" "${box_frame[@]}" || fail "the error box did not settle"
 is_viewable "$result" && fail "the result window showed after a division by zero"
+box_is_a_dialog_of "$box" "$main"
 xdotool key Return
 wait_until 20 is_gone "$box" || fail "Enter did not dismiss the error box"
 wait_until 20 is_active "$main" || fail "the exercise window did not become active after the error box"

@@ -5,7 +5,11 @@
 # time it starts, takes an exercise to its verdict and ends with status 0;
 # the screen looks the same under every locale; and, watched by strace, it
 # writes nothing, opens no socket but the X server's and loads no OpenGL or
-# sound driver. Screenshots and traces go to OUTDIR next to the log.
+# sound driver. The session names no D-Bus bus while Debian's dbus-x11 is
+# installed, which would start a bus of its own for any program asking for
+# one: once more with a home the user may write into, nothing appears in it
+# and, after every run, no process the program started is left running.
+# Screenshots and traces go to OUTDIR next to the log.
 # Usage: school-machine.sh PROGRAM SCREEN-SHOT-TOOL OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"
@@ -99,17 +103,45 @@ check_folders() {
     fi
 }
 
+# Processes still running with this machine's home in their environment:
+# whatever the program started and left behind (a bus daemon, say).
+check_no_process_left() {
+    local environ pid left=""
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        # Processes come and go meanwhile; one gone is not left behind.
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -q -x -F "HOME=$machine/home"; then
+            left+=$'\n'"$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null || true)"
+        fi
+    done
+    [[ -z "$left" ]] || fail "processes outlived the program:$left"
+}
+
+# The home folder writable by the user, or not; the listing to compare with
+# is taken again, as the folder's permissions are part of it.
+home_writable() {
+    if [[ "$1" == yes ]]; then
+        if ((EUID == 0)); then chown nobody "$machine/home"; else chmod u+w "$machine/home"; fi
+    else
+        if ((EUID == 0)); then chown root "$machine/home"; else chmod a-w "$machine/home"; fi
+    fi
+    listing >"$workdir/before"
+}
+
 # One exercise, from the start to ESCI, under a locale; RUNTIME is the
-# XDG_RUNTIME_DIR to give (empty: none).
+# XDG_RUNTIME_DIR to give (empty: none); HOME_MODE "writable" lets the user
+# write into the home folder.
 run_under() {
-    local lang=$1 runtime=$2
+    local lang=$1 runtime=$2 home_mode=${3:-}
     local environment=(DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG="$lang" HOME="$machine/home"
         XDG_CONFIG_HOME="$machine/home/.config" XDG_CACHE_HOME="$machine/home/.cache"
         XDG_DATA_HOME="$machine/home/.local/share" XDG_STATE_HOME="$machine/home/.local/state"
         TMPDIR="$machine/tmp")
     [[ -z "$runtime" ]] || environment+=(XDG_RUNTIME_DIR="$runtime")
-    local name="$lang${runtime:+-with-runtime-folder}"
-    echo "-- LANG=$lang, ${runtime:-no runtime folder}"
+    local name="$lang${runtime:+-with-runtime-folder}${home_mode:+-$home_mode-home}"
+    echo "-- LANG=$lang, ${runtime:-no runtime folder}${home_mode:+, $home_mode home}"
+    [[ "$home_mode" != writable ]] || home_writable yes
 
     (cd "$machine/cwd" && exec env -i "${environment[@]}" \
         strace -f -ff -qq -s 4096 -o "$workdir/trace" \
@@ -132,6 +164,9 @@ run_under() {
     click_at "$main" "${quit[@]}"
     wait_for_exit
     cp "$workdir/program.log" "$outdir/program-$name.log"
+    # First, as strace, which follows every child, waits for them all: a
+    # bus daemon left running keeps it from ending.
+    check_no_process_left
     [[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
 
     # When the session names no runtime folder (a desktop session always
@@ -142,6 +177,7 @@ run_under() {
     mv "$workdir/trace" "$outdir/trace-$name"
     rm -f "$workdir"/trace.*
     check_folders "$qt_runtime"
+    [[ "$home_mode" != writable ]] || home_writable no
 }
 
 start_x "${screen_width}x${screen_height}x24" -extension GLX
@@ -150,4 +186,5 @@ for lang in C en_US.UTF-8 it_IT.UTF-8; do
     run_under "$lang" ""
 done
 run_under it_IT.UTF-8 "$machine/runtime"
-echo "PASS: the same screen and no writes under every locale; screenshots and traces in $outdir"
+run_under it_IT.UTF-8 "" writable
+echo "PASS: the same screen, no writes and nothing left running under every locale; screenshots and traces in $outdir"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the program asks of the operating system beneath Qt, where Linux
+// needs its own answer.
+class Platform
+{
+public:
+    // Before the application object: the session bus, if any, is one that is
+    // already running. Left alone, D-Bus starts one of its own when the session
+    // names none ("autolaunch"), and that daemon outlives the program and
+    // leaves a file in the home folder. Without a bus there is simply no
+    // accessibility bus.
+    static void keepToRunningSessionBus();
+
+    // While Qt opens the display, what libraries write straight to the error
+    // output (the X library writes an X server's reason for refusing the
+    // program there) is held back; released, it is passed on, or dropped
+    // when the program gives its own account of the failure.
+    static void holdErrorOutput();
+    static void releaseErrorOutput(bool passOn);
+
+    // The executable's full path as the system holds it, in bytes: Qt gives an
+    // empty path for a file name that is not valid UTF-8.
+    static QByteArray executablePath();
+};

@@ -4,11 +4,15 @@
 // Prints one line of figures; run it through run.sh, one process per case, so
 // that the peak resident memory is that of the case alone.
 
-#include "app/Application.h"
-#include "app/EntryField.h"
-#include "app/Label.h"
-#include "app/SpeedButton.h"
+#include "desktop/ActivationEvents.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/EntryField.h"
+#include "desktop/FormView.h"
+#include "desktop/FormWidget.h"
+#include "desktop/Label.h"
+#include "exercise/ExerciseView.h"
 #include "exercise/TFormcen.h"
+#include "frame/Application.h"
 #include "result/TFormcan.h"
 
 #include <QApplication>
@@ -137,6 +141,17 @@ void typeText(QWidget* window, const char* text)
     }
 }
 
+// The Qt widget that draws a window, and its elements by their design names.
+desktop::FormWidget& widgetOf(const Form& form)
+{
+    return static_cast<const desktop::FormView&>(form.view()).widget();
+}
+
+template <class Widget = QWidget> Widget* named(QWidget& window, const char* name)
+{
+    return window.findChild<Widget*>(QString::fromLatin1(name));
+}
+
 bool waitFor(const std::function<bool()>& condition)
 {
     QElapsedTimer waited;
@@ -164,11 +179,15 @@ int main(int argc, char* argv[])
                                                  : Case::OperandDigits;
     const qsizetype length = argc > 2 ? std::stoll(argv[2]) : kMebibyte;
 
-    Application application;
-    TFormcen Formcen(application);
-    TFormcan Formcan(application, Formcen);
-    Formcen.setResultWindow(Formcan);
-    Formcen.showAsMainWindow();
+    desktop::DesktopFrontEnd desktop;
+    Application application(desktop);
+    desktop::ActivationEvents activation(application);
+    ExerciseView exercise;
+    TFormcan result(application, exercise);
+    TFormcen drill(application, exercise, result);
+    application.showMainWindow(drill);
+    QWidget& Formcen = widgetOf(drill);
+    QWidget& Formcan = widgetOf(result);
     if (!QTest::qWaitForWindowExposed(&Formcen)) {
         std::fprintf(stderr, "the exercise window did not show\n");
         return 1;
@@ -177,17 +196,17 @@ int main(int argc, char* argv[])
     const long residentBefore = peakResidentKiB();
 
     // Addition; the long text goes where the case says, "0" or 3, 4 elsewhere.
-    click(Formcen.SpeedButton1);
+    click(named(Formcen, "SpeedButton1"));
     QApplication::clipboard()->setText(longText(which, length));
     const bool answerCase = which == Case::Answer;
     if (answerCase) {
-        Formcen.Edit1->selectAll();
+        named<desktop::EntryField>(Formcen, "Edit1")->selectAll();
         typeText(&Formcen, "3");
-        click(Formcen.SpeedButton5);
+        click(named(Formcen, "SpeedButton5"));
         typeText(&Formcen, "4");
-        click(Formcen.SpeedButton6);
+        click(named(Formcen, "SpeedButton6"));
     }
-    EntryField* field = answerCase ? Formcen.Edit3 : Formcen.Edit1;
+    auto* field = named<desktop::EntryField>(Formcen, answerCase ? "Edit3" : "Edit1");
     field->selectAll();
 
     PaintWatch fieldPainted([field](QWidget& widget) { return &widget == field; });
@@ -199,8 +218,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     if (!answerCase) {
-        click(Formcen.SpeedButton5);
-        click(Formcen.SpeedButton6);
+        click(named(Formcen, "SpeedButton5"));
+        click(named(Formcen, "SpeedButton6"));
     }
     QTest::qWait(200);
 
@@ -227,7 +246,7 @@ int main(int argc, char* argv[])
     };
     const double processorBefore = processorMs();
     const auto goStart = std::chrono::steady_clock::now();
-    click(Formcen.SpeedButton7);
+    click(named(Formcen, "SpeedButton7"));
     const auto goReturned = std::chrono::steady_clock::now();
     if (!waitFor([&] { return answered.painted(); })) {
         std::fprintf(stderr, "nothing was painted after VAI\n");
@@ -249,9 +268,9 @@ int main(int argc, char* argv[])
                 Milliseconds(goReturned - goStart).count(), processorToPaint, kBusyAfterMs / 1000,
                 processorAfter, residentBefore / 1024, peakResidentKiB() / 1024);
     if (answerCase) {
-        std::printf("  answer label %dx%d text=%lld\n", Formcan.Label2->width(),
-                    Formcan.Label2->height(),
-                    static_cast<long long>(Formcan.Label2->text().size()));
+        const auto* answer = named<desktop::Label>(Formcan, "Label2");
+        std::printf("  answer label %dx%d text=%lld\n", answer->width(), answer->height(),
+                    static_cast<long long>(answer->text().size()));
     } else {
         std::printf("  box %dx%d at %d,%d in %dx%d, message=%lld chars, OK %s%s\n",
                     boxPlace.width(), boxPlace.height(), boxPlace.x(), boxPlace.y(),

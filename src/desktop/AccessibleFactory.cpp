@@ -1,7 +1,10 @@
 #include "desktop/AccessibleFactory.h"
 
+#include "desktop/AccessibleEntryField.h"
+#include "desktop/AccessibleForm.h"
 #include "desktop/AccessibleLabel.h"
 #include "desktop/AccessibleSpeedButton.h"
+#include "desktop/EntryField.h"
 #include "desktop/FormWidget.h"
 #include "desktop/Label.h"
 #include "desktop/PictureBox.h"
@@ -24,6 +27,19 @@ template <class Kind> Kind* asKind(const QString& className, QObject* object)
     return qobject_cast<Kind*>(object);
 }
 
+// An alert is read out whole, labels in their order, each time the focus
+// enters it; a frame only names itself and the focused element.
+QAccessible::Role windowRole(WindowRole role)
+{
+    switch (role) {
+    case WindowRole::Frame:
+        return QAccessible::Window;
+    case WindowRole::Alert:
+        return QAccessible::AlertMessage;
+    }
+    return QAccessible::Window;
+}
+
 } // namespace
 
 void AccessibleFactory::install()
@@ -39,11 +55,14 @@ QAccessibleInterface* AccessibleFactory::create(const QString& className, QObjec
     if (auto* button = asKind<SpeedButton>(className, object)) {
         return new AccessibleSpeedButton(button);
     }
+    if (auto* field = asKind<EntryField>(className, object)) {
+        return new AccessibleEntryField(field);
+    }
     if (auto* picture = asKind<PictureBox>(className, object)) {
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     }
     if (auto* window = asKind<FormWidget>(className, object)) {
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new AccessibleForm(window, windowRole(window->design().role));
     }
     return nullptr;
 }

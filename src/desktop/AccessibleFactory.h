@@ -6,8 +6,9 @@ class QString;
 
 namespace desktop {
 // Tells Qt's accessibility layer how to present the program's own element
-// kinds and windows; the kinds built on Qt's controls (entry fields, push
-// buttons) keep Qt's own presentation.
+// kinds and windows; push buttons keep Qt's own presentation. Entry fields
+// have their own, since Qt's splits a field's text into empty runs of
+// attributes, and a screen reader then says only part of it.
 class AccessibleFactory
 {
 public:

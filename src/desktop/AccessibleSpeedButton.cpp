@@ -22,6 +22,9 @@ QString AccessibleSpeedButton::text(QAccessible::Text kind) const
     if (kind == QAccessible::Name && button()->accessibleName().isEmpty()) {
         return Mnemonic::withoutMarks(button()->text());
     }
+    if (kind == QAccessible::Accelerator) {
+        return accessKey();
+    }
     return QAccessibleWidget::text(kind);
 }
 
@@ -35,6 +38,19 @@ QAccessible::State AccessibleSpeedButton::state() const
 QStringList AccessibleSpeedButton::actionNames() const
 {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+QStringList AccessibleSpeedButton::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName == pressAction() && !accessKey().isEmpty()) {
+        return {accessKey()};
+    }
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+QString AccessibleSpeedButton::accessKey() const
+{
+    return button()->accessKey().toString(QKeySequence::NativeText);
 }
 
 void AccessibleSpeedButton::doAction(const QString& actionName)

@@ -17,6 +17,8 @@ public:
     QAccessible::State state() const override;
 
     QStringList actionNames() const override;
+    // The access key, so that a reader tells it with the button.
+    QStringList keyBindingsForAction(const QString& actionName) const override;
     // Pressing clicks the button as the mouse would, so the click reaches
     // its window's handler through the window's guard; a button the mouse
     // could not click now (hidden, disabled, behind a modal box) is not pressed.
@@ -25,6 +27,7 @@ public:
 private:
     SpeedButton* button() const;
     bool canBeClicked() const;
+    QString accessKey() const;
 };
 
 } // namespace desktop

@@ -19,6 +19,8 @@
 
 namespace desktop {
 
+#include <QKeySequence>
+
 namespace {
 
 QRect rectangle(const Placement& place)
@@ -132,8 +134,16 @@ ElementFactory::Built ElementFactory::create(Form& form, QWidget& surface, const
     if (!design.accessibleName.empty()) {
         element->setAccessibleName(designText(design.accessibleName));
     }
+    if (!design.accessibleDescription.empty()) {
+        element->setAccessibleDescription(designText(design.accessibleDescription));
+    }
     element->setVisible(design.visible);
 
+    if (!design.accessKey.empty()) {
+        if (auto* button = qobject_cast<SpeedButton*>(element)) {
+            button->setAccessKey(QKeySequence(designText(design.accessKey)));
+        }
+    }
     if (design.onClick != nullptr) {
         if (auto* button = qobject_cast<QAbstractButton*>(element)) {
             const Handler onClick = design.onClick;

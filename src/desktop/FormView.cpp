@@ -50,6 +50,11 @@ void FormView::hide()
     m_widget->hide();
 }
 
+void FormView::presentAgain()
+{
+    m_widget->presentAgain();
+}
+
 void FormView::close()
 {
     m_widget->close();

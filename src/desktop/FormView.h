@@ -30,6 +30,7 @@ public:
     void raise() override;
     void activate() override;
     void hide() override;
+    void presentAgain() override;
     void close() override;
     bool isVisible() const override;
     bool isActive() const override;

@@ -2,14 +2,20 @@
 
 #include "desktop/DesignText.h"
 
+#include "desktop/AccessibleForm.h"
 #include "desktop/ClientArea.h"
 #include "desktop/ElementFactory.h"
+#include "desktop/Label.h"
 #include "desktop/Theme.h"
 #include "frame/Application.h"
 #include "frame/Form.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QWindow>
 
@@ -54,6 +60,9 @@ void FormWidget::buildElements()
     std::vector<QWidget*> windowedControls;
     for (const ElementDesign& row : m_design.elements) {
         ElementFactory::Built built = ElementFactory::create(m_form, *surface(), m_design, row);
+        // Access keys are seen on their way to the focused element, in
+        // turn with the keys typed before them (see pressAccessKey).
+        built.widget->installEventFilter(this);
         if (row.tabOrder >= 0) {
             tabOrder.emplace_back(row.tabOrder, built.widget);
         }
@@ -64,6 +73,11 @@ void FormWidget::buildElements()
     }
     for (QWidget* control : windowedControls) {
         control->raise();
+    }
+    for (const ElementDesign& row : m_design.elements) {
+        if (!row.labelledBy.empty()) {
+            widget<Label>(row.labelledBy)->setBuddy(widget<QWidget>(row.name));
+        }
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -98,6 +112,22 @@ void FormWidget::showAsMainWindow()
     activateWindow();
 }
 
+// A screen reader reads a window out when it is reported active, then the
+// element with the focus when that is reported.
+void FormWidget::presentAgain()
+{
+    if (!QAccessible::isActive() || !isActiveWindow()) {
+        return;
+    }
+    if (auto* window = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(this))) {
+        window->reportActivatedAgain();
+    }
+    if (QWidget* focused = focusWidget()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void FormWidget::closeEvent(QCloseEvent* event)
 {
     if (m_form.application().closeRequested(m_form)) {
@@ -105,6 +135,40 @@ void FormWidget::closeEvent(QCloseEvent* event)
     } else {
         event->ignore();
     }
+}
+
+// Keys reaching the window itself: no element has the focus.
+void FormWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressAccessKey(*event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// A button's access key clicks it, as the mouse does, while the button shows
+// (keys only ever reach the active window, never one behind a modal box);
+// the key is then used up, so a field does not take its letter. It is
+// handled as an ordinary key, not as one of Qt's shortcuts: those act as
+// soon as the key arrives, ahead of keys typed before it that a screen
+// reader still holds (Qt hands every key to the reader first), and the
+// operand typed just before "OK" would land in the next field.
+bool FormWidget::pressAccessKey(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const ElementDesign& row : m_design.elements) {
+        if (row.accessKey.empty() || pressed != QKeySequence(designText(row.accessKey))) {
+            continue;
+        }
+        auto* button = widget<QAbstractButton>(row.name);
+        if (button->isVisible() && button->isEnabled()) {
+            // Holding the key down clicks once, as holding the mouse does.
+            if (!key.isAutoRepeat()) {
+                button->click();
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)
@@ -124,6 +188,10 @@ void FormWidget::showEvent(QShowEvent* event)
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched != windowHandle() &&
+        pressAccessKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     // The window's size is given with its frame, which the window manager
     // only tells once the window is up.
     if (watched == windowHandle() && !m_outerSizeFitted) {

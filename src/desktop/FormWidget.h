@@ -36,17 +36,30 @@ public:
     void showAsMainWindow();
     void placeOnMonitorOf(const QWidget& other);
 
+    // Tells assistive technology that the window became active anew, for an
+    // activation handler run while it already was active: a screen reader
+    // reads it out again (the alert's texts), then its focused element.
+    void presentAgain();
+
     QWidget* surface() const;
     const FormDesign& design() const { return m_design; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildElements();
+    bool pressAccessKey(const QKeyEvent& key);
+    // The widget drawing the element the design names.
+    template <class Widget> Widget* widget(std::string_view name) const
+    {
+        return findChild<Widget*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     void fitOuterSizeToFrame();
 
     Form& m_form;

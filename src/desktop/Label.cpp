@@ -34,6 +34,22 @@ void Label::setText(const QString& text)
     fitToText();
     update();
     announceTextChange(before);
+    nameBuddy();
+}
+
+void Label::setBuddy(QWidget* buddy)
+{
+    m_buddy = buddy;
+    nameBuddy();
+}
+
+// Setting an accessible name tells assistive technology itself, so a
+// reader meets the field by the question the child is asked now.
+void Label::nameBuddy()
+{
+    if (m_buddy != nullptr) {
+        m_buddy->setAccessibleName(Mnemonic::withoutMarks(m_text));
+    }
 }
 
 QSize Label::sizeHint() const

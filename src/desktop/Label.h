@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,10 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
 
+    // The element this label names for a screen reader (an entry field
+    // beside its prompt): its accessible name follows this label's text.
+    void setBuddy(QWidget* buddy);
+
     QSize sizeHint() const override;
 
 protected:
@@ -29,8 +34,10 @@ protected:
 private:
     void fitToText();
     void announceTextChange(const QString& before);
+    void nameBuddy();
 
     QString m_text;
+    QPointer<QWidget> m_buddy;
     bool m_fitPending = false;
 };
 

@@ -46,9 +46,12 @@ void Application::showWindow(Form& form)
 {
     WindowView& view = form.view();
     if (view.isActive()) {
-        // Already active: the platform will report nothing, the handler runs all the same.
+        // Already active: the platform will report nothing, the handler runs
+        // all the same, and assistive technology hears the window anew.
         view.raise();
-        runActivationHandler(form);
+        if (runActivationHandler(form)) {
+            view.presentAgain();
+        }
         return;
     }
     if (!view.isVisible() && form.design().place == WindowPlace::Fixed && m_mainForm != nullptr) {

@@ -108,8 +108,16 @@ struct ElementDesign
     std::optional<Colour> background{}; // none: the window's colour
     std::string_view picture{};         // resource path, picture boxes only
     // What a screen reader calls an element whose text does not say what
-    // it is: an entry field by what it is for, a picture by what it shows.
+    // it is: a button by what it does, a picture by what it shows.
     std::string_view accessibleName{};
+    // What a screen reader adds after the name: what a button shows or does.
+    std::string_view accessibleDescription{};
+    // A key that clicks a button while it is visible and its window active
+    // (portable text such as "Alt+A"); the caption is not marked for it.
+    std::string_view accessKey{};
+    // The label whose text names this element for a screen reader (the
+    // prompt beside an entry field), followed whenever that text changes.
+    std::string_view labelledBy{};
     bool visible = true;
     int tabOrder = -1; // focusable kinds only; -1: not in the order
     Handler onClick = nullptr;
@@ -119,6 +127,15 @@ enum class WindowPlace
 {
     CentredOnScreen, // the first time it is shown
     Fixed,           // at left, top; moved onto the main window's monitor if needed
+};
+
+// How assistive technology presents a window: a frame the child works in,
+// or an alert, whose texts a screen reader reads out in order each time it
+// becomes active, without the child moving through them.
+enum class WindowRole
+{
+    Frame,
+    Alert,
 };
 
 struct FormDesign
@@ -132,6 +149,7 @@ struct FormDesign
     int top = 0;
     Colour background{};
     FontDesign font{};
+    WindowRole role = WindowRole::Frame;
     Handler onActivate = nullptr;
     std::span<const ElementDesign> elements{};
 };

@@ -25,6 +25,9 @@ public:
     // the activation later, or not at all.
     virtual void activate() = 0;
     virtual void hide() = 0;
+    // Tells assistive technology the window became active anew, for an
+    // activation handler run while it already was active.
+    virtual void presentAgain() = 0;
     // Asks the platform to close it, as its close box does.
     virtual void close() = 0;
 

@@ -40,6 +40,8 @@ const FormDesign FormcanDesign{
     .top = 108,
     .background = clYellow,
     .font = kWindowFont,
+    // A verdict is read out as soon as the window has it, in the order it is seen.
+    .role = WindowRole::Alert,
     .onActivate = handler<&TFormcan::FormShow>,
     .elements = kElements,
 };

@@ -26,7 +26,7 @@
 namespace {
 
 // One element as assistive technology should present it, after the road of
-// 5 + 7 = 12 through "VAI".
+// 5 + 7 = 12 through "VAI": its role, name, description and access key.
 struct Presented
 {
     const char* window;
@@ -35,6 +35,8 @@ struct Presented
     const char* name;
     bool shown;
     bool focusable;
+    const char* description = "";
+    const char* accessKey = "";
 };
 
 // clang-format off
@@ -42,10 +44,10 @@ constexpr std::array kAfterTheRoad{
     Presented{"Formcen", "Formcen", QAccessible::Window, "Calcolo mentale", true, false},
     Presented{"Formcen", "Label7", QAccessible::StaticText, "+", true, false},
     Presented{"Formcen", "Label11", QAccessible::StaticText, "_______", true, false},
-    Presented{"Formcen", "SpeedButton1", QAccessible::Button, "+", true, false},
-    Presented{"Formcen", "SpeedButton2", QAccessible::Button, "-", true, false},
-    Presented{"Formcen", "SpeedButton3", QAccessible::Button, "x", true, false},
-    Presented{"Formcen", "SpeedButton4", QAccessible::Button, ":", true, false},
+    Presented{"Formcen", "SpeedButton1", QAccessible::Button, "Addizione", true, false, "+", "Alt+A"},
+    Presented{"Formcen", "SpeedButton2", QAccessible::Button, "Sottrazione", true, false, "-", "Alt+S"},
+    Presented{"Formcen", "SpeedButton3", QAccessible::Button, "Moltiplicazione", true, false, "x", "Alt+M"},
+    Presented{"Formcen", "SpeedButton4", QAccessible::Button, "Divisione", true, false, ":", "Alt+D"},
     Presented{"Formcen", "Label1", QAccessible::StaticText, "Addizione", true, false},
     Presented{"Formcen", "Label2", QAccessible::StaticText, "Sottrazione", true, false},
     Presented{"Formcen", "Label3", QAccessible::StaticText, "Moltiplicazione", true, false},
@@ -56,23 +58,24 @@ constexpr std::array kAfterTheRoad{
     Presented{"Formcen", "Label6", QAccessible::StaticText, "inserire il primo addendo:", true, false},
     Presented{"Formcen", "Label8", QAccessible::StaticText, "inserire il secondo addendo", true, false},
     Presented{"Formcen", "Label9", QAccessible::StaticText, "=", true, false},
-    Presented{"Formcen", "SpeedButton5", QAccessible::Button, "OK", false, false},
-    Presented{"Formcen", "SpeedButton6", QAccessible::Button, "OK", false, false},
-    Presented{"Formcen", "SpeedButton7", QAccessible::Button, "VAI", true, false},
+    Presented{"Formcen", "SpeedButton5", QAccessible::Button, "conferma il primo operando", false, false, "", "Alt+O"},
+    Presented{"Formcen", "SpeedButton6", QAccessible::Button, "conferma il secondo operando", false, false, "", "Alt+O"},
+    Presented{"Formcen", "SpeedButton7", QAccessible::Button, "VAI", true, false, "verifica il risultato", "Alt+V"},
     Presented{"Formcen", "Label10", QAccessible::StaticText, "qual è il risultato?", true, false},
     Presented{"Formcen", "Image2", QAccessible::Graphic, "disegno di una bambina sorridente", true, false},
-    Presented{"Formcen", "Edit1", QAccessible::EditableText, "primo operando", true, true},
-    Presented{"Formcen", "Edit2", QAccessible::EditableText, "secondo operando", true, true},
-    Presented{"Formcen", "Edit3", QAccessible::EditableText, "risultato", true, true},
+    Presented{"Formcen", "Edit1", QAccessible::EditableText, "inserire il primo addendo:", true, true},
+    Presented{"Formcen", "Edit2", QAccessible::EditableText, "inserire il secondo addendo", true, true},
+    Presented{"Formcen", "Edit3", QAccessible::EditableText, "qual è il risultato?", true, true},
     Presented{"Formcen", "Button1", QAccessible::Button, "ESCI", true, true},
     Presented{"Formcen", "Button2", QAccessible::Button, "Cancella", true, true},
-    Presented{"Formcan", "Formcan", QAccessible::Window, "Risultato", true, false},
+    Presented{"Formcan", "Formcan", QAccessible::AlertMessage, "Risultato", true, false},
     Presented{"Formcan", "Label1", QAccessible::StaticText, "BRAVISSIMO", true, false},
     Presented{"Formcan", "Label2", QAccessible::StaticText, "12", true, false},
     Presented{"Formcan", "Label3", QAccessible::StaticText, "è il risultato giusto !", true, false},
     Presented{"Formcan", "Label4", QAccessible::StaticText, "Label4", false, false},
     Presented{"Formcan", "Image1", QAccessible::Graphic, "disegno di una bambina sorridente", true, false},
-    Presented{"Formcan", "Button1", QAccessible::Button, "ESCI", true, true},
+    // Qt's own push button tells Enter while it is the one Enter presses.
+    Presented{"Formcan", "Button1", QAccessible::Button, "ESCI", true, true, "", "Invio"},
 };
 // clang-format on
 
@@ -171,9 +174,22 @@ private slots:
     void aPressThatFailsShowsOneErrorBox();
     void onlyAButtonTheMouseCouldClickIsPressed();
 
+    void entryFieldsAreNamedByTheirPrompts_data();
+    void entryFieldsAreNamedByTheirPrompts();
+    void aFieldIsReadWhole_data();
+    void aFieldIsReadWhole();
+    void aVerdictGivenAgainWhileActiveIsAnnouncedAgain();
+
+    void theWholeDrillWithTheKeyboardAlone_data();
+    void theWholeDrillWithTheKeyboardAlone();
+    void anAccessKeyActsOnlyWhileItsButtonShows_data();
+    void anAccessKeyActsOnlyWhileItsButtonShows();
+    void noAccessKeyActsBehindTheErrorBox();
+
 private:
     DesignedWidget& window(const QString& name);
     void press(desktop::SpeedButton* button);
+    void pressAccessKey(Qt::Key key);
 
     std::unique_ptr<Program> m_program;
 };
@@ -228,12 +244,15 @@ void AccessibilityTest::everyElementHasItsRoleAndName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("focusable");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("accessKey");
 
     for (const Presented& row : kAfterTheRoad) {
         QTest::addRow("%s %s", row.window, row.element)
             << QString::fromLatin1(row.window) << QString::fromLatin1(row.element)
             << static_cast<int>(row.role) << QString::fromUtf8(row.name) << row.shown
-            << row.focusable;
+            << row.focusable << QString::fromUtf8(row.description)
+            << QString::fromLatin1(row.accessKey);
     }
 }
 
@@ -245,6 +264,8 @@ void AccessibilityTest::everyElementHasItsRoleAndName()
     QFETCH(QString, name);
     QFETCH(bool, shown);
     QFETCH(bool, focusable);
+    QFETCH(QString, description);
+    QFETCH(QString, accessKey);
 
     m_program->exercise("SpeedButton1", "5", "7", "12");
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
@@ -265,6 +286,16 @@ void AccessibilityTest::everyElementHasItsRoleAndName()
     QCOMPARE(found->text(QAccessible::Name), name);
     QCOMPARE(!found->state().invisible, shown);
     QCOMPARE(bool(found->state().focusable), focusable);
+    QCOMPARE(found->text(QAccessible::Description), description);
+    // The access key as a reader asks for it: with the element, and with its press.
+    QCOMPARE(found->text(QAccessible::Accelerator), accessKey);
+    if (role == QAccessible::Button && !focusable) {
+        QAccessibleActionInterface* actions = found->actionInterface();
+        QVERIFY(actions != nullptr);
+        const QStringList keys =
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(keys, QStringList{accessKey});
+    }
 }
 
 void AccessibilityTest::theTreesHoldEveryElementOfBothWindows()
@@ -523,6 +554,305 @@ void AccessibilityTest::onlyAButtonTheMouseCouldClickIsPressed()
     QCOMPARE(blockedClicks.count(), 0);
     QCOMPARE(hiddenClicks.count(), 0);
     QCOMPARE(formcen.state().OperationSign, QStringLiteral(":"));
+}
+
+// As a child without a mouse does it: Alt and the letter, to whichever
+// window is active.
+void AccessibilityTest::pressAccessKey(Qt::Key key)
+{
+    QWidget* active = QApplication::activeWindow();
+    QVERIFY(active != nullptr);
+    Child::press(active, key, Qt::AltModifier);
+}
+
+void AccessibilityTest::entryFieldsAreNamedByTheirPrompts_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("firstPrompt");
+    QTest::addColumn<QString>("secondPrompt");
+
+    QTest::addRow("addition") << "SpeedButton1"
+                              << "inserire il primo addendo:"
+                              << "inserire il secondo addendo";
+    QTest::addRow("subtraction") << "SpeedButton2"
+                                 << "inserire il minuendo:"
+                                 << "inserire il sottraendo";
+    QTest::addRow("multiplication") << "SpeedButton3"
+                                    << "inserire il primo fattore:"
+                                    << "inserire il secondo fattore";
+    QTest::addRow("division") << "SpeedButton4"
+                              << "inserire il dividendo:"
+                              << "inserire il divisore";
+}
+
+// A reader names each field by the question beside it, and is told when the
+// question changes with the operation.
+void AccessibilityTest::entryFieldsAreNamedByTheirPrompts()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, firstPrompt);
+    QFETCH(QString, secondPrompt);
+
+    FormcenWidget& formcen = m_program->Formcen;
+    // Another operation first, so that every prompt changes.
+    const QString other = operation == "SpeedButton1" ? "SpeedButton4" : "SpeedButton1";
+    m_program->exercise(other, "1", "1", "1");
+    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+    Child::press(&m_program->Formcan, Qt::Key_Return);
+    QTRY_VERIFY(formcen.isActiveWindow());
+    g_announcements.clear();
+
+    Child::click(formcen.element<desktop::SpeedButton>(operation.toStdString()));
+    QCOMPARE(nameOf(formcen.Edit1), firstPrompt);
+    QVERIFY(has(announcementsFor(formcen.Edit1), QAccessible::NameChanged));
+    Child::click(formcen.SpeedButton5);
+    QCOMPARE(nameOf(formcen.Edit2), secondPrompt);
+    QVERIFY(has(announcementsFor(formcen.Edit2), QAccessible::NameChanged));
+    Child::click(formcen.SpeedButton6);
+    QCOMPARE(nameOf(formcen.Edit3), QStringLiteral("qual è il risultato?"));
+}
+
+void AccessibilityTest::aFieldIsReadWhole_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("offset");
+
+    QTest::addRow("two digits, at the last") << "12" << 1;
+    QTest::addRow("letters, at the last") << "abc" << 2;
+    QTest::addRow("a sign and blanks, at the first") << " -3 " << 0;
+}
+
+// A reader speaks a line run by run of its text attributes, asking at the
+// caret's character: every run must hold the whole text, or the reader
+// says only part of the answer.
+void AccessibilityTest::aFieldIsReadWhole()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, offset);
+
+    FormcenWidget& formcen = m_program->Formcen;
+    Child::click(formcen.SpeedButton1);
+    Child::click(formcen.SpeedButton5);
+    Child::click(formcen.SpeedButton6);
+    Child::type(&formcen, answer);
+
+    QAccessibleTextInterface* text = accessible(formcen.Edit3)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), answer.size());
+    int start = -1;
+    int end = -1;
+    text->attributes(offset, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, answer.size());
+    QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), answer);
+    QCOMPARE(text->cursorPosition(), answer.size());
+    QCOMPARE(accessible(formcen.Edit3)->text(QAccessible::Value), answer);
+}
+
+// Pressing "VAI" from assistive technology while the result window is
+// active judges again without any activation; the window is reported active
+// anew and its button focused again, so a reader reads the verdict out.
+void AccessibilityTest::aVerdictGivenAgainWhileActiveIsAnnouncedAgain()
+{
+    FormcenWidget& formcen = m_program->Formcen;
+    FormcanWidget& result = m_program->Formcan;
+    m_program->exercise("SpeedButton1", "5", "7", "13");
+    QTRY_VERIFY(result.isActiveWindow());
+    g_announcements.clear();
+
+    press(formcen.SpeedButton7);
+    QTRY_VERIFY(has(announcementsFor(result.Button1), QAccessible::Focus));
+    QCOMPARE(result.Label1->text(), QStringLiteral("ATTENZIONE"));
+    QVERIFY(result.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), result.Button1);
+    const QList<Announcement> told = announcementsFor(&result);
+    QCOMPARE(
+        std::count_if(told.begin(), told.end(),
+                      [](const Announcement& a) { return a.type == QAccessible::StateChanged; }),
+        2);
+    QCOMPARE(accessible(&result)->role(), QAccessible::AlertMessage);
+}
+
+void AccessibilityTest::theWholeDrillWithTheKeyboardAlone_data()
+{
+    QTest::addColumn<int>("operation"); // the letter with Alt
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("remainder"); // empty: no remainder line
+    QTest::addColumn<QString>("leave");     // how the result window is left
+
+    QTest::addRow("addition, right, left with Enter") << int(Qt::Key_A) << "5"
+                                                      << "7"
+                                                      << "12"
+                                                      << "BRAVISSIMO"
+                                                      << "è il risultato giusto !"
+                                                      << ""
+                                                      << "Enter";
+    QTest::addRow("subtraction, wrong, left with Space") << int(Qt::Key_S) << "9"
+                                                         << "4"
+                                                         << "6"
+                                                         << "ATTENZIONE"
+                                                         << "non è corretto!"
+                                                         << ""
+                                                         << "Space";
+    QTest::addRow("multiplication, right, closed as by Alt+F4") << int(Qt::Key_M) << "6"
+                                                                << "7"
+                                                                << "42"
+                                                                << "BRAVISSIMO"
+                                                                << "è il risultato giusto !"
+                                                                << ""
+                                                                << "close";
+    QTest::addRow("division with a remainder, left with Enter") << int(Qt::Key_D) << "7"
+                                                                << "2"
+                                                                << "3"
+                                                                << "BRAVISSIMO"
+                                                                << "è il risultato giusto !"
+                                                                << "ed il resto è: 1"
+                                                                << "Enter";
+}
+
+// Every step by the keyboard: the access keys do what the clicks do, the
+// focus goes where the clicks put it, never to a speed button, and the
+// child leaves the result window for the answer with nothing selected, so
+// the next key edits the answer rather than replacing it.
+void AccessibilityTest::theWholeDrillWithTheKeyboardAlone()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, answer);
+    QFETCH(QString, headline);
+    QFETCH(QString, sentence);
+    QFETCH(QString, remainder);
+    QFETCH(QString, leave);
+
+    FormcenWidget& formcen = m_program->Formcen;
+    FormcanWidget& result = m_program->Formcan;
+
+    pressAccessKey(static_cast<Qt::Key>(operation));
+    QCOMPARE(QApplication::focusWidget(), formcen.Edit1);
+    QCOMPARE(formcen.Edit1->selectedText(), QStringLiteral("0"));
+    Child::type(&formcen, first);
+    pressAccessKey(Qt::Key_O);
+    QCOMPARE(QApplication::focusWidget(), formcen.Edit2);
+    QVERIFY(formcen.SpeedButton5->isHidden());
+    Child::type(&formcen, second);
+    pressAccessKey(Qt::Key_O);
+    QCOMPARE(QApplication::focusWidget(), formcen.Edit3);
+    QVERIFY(formcen.SpeedButton6->isHidden());
+    Child::type(&formcen, answer);
+    pressAccessKey(Qt::Key_V);
+
+    QTRY_VERIFY(result.isActiveWindow());
+    QCOMPARE(formcen.Edit1->text(), first);
+    QCOMPARE(formcen.Edit2->text(), second);
+    QCOMPARE(result.Label1->text(), headline);
+    QCOMPARE(result.Label2->text(), answer);
+    QCOMPARE(result.Label3->text(), sentence);
+    QCOMPARE(result.Label4->isVisible(), !remainder.isEmpty());
+    if (!remainder.isEmpty()) {
+        QCOMPARE(result.Label4->text(), remainder);
+    }
+    QCOMPARE(QApplication::focusWidget(), result.Button1);
+
+    if (leave == "Enter") {
+        Child::press(&result, Qt::Key_Return);
+    } else if (leave == "Space") {
+        Child::press(&result, Qt::Key_Space);
+    } else {
+        result.windowHandle()->close();
+    }
+    QTRY_VERIFY(formcen.isActiveWindow());
+    QVERIFY(result.isHidden());
+    QCOMPARE(QApplication::focusWidget(), formcen.Edit3);
+    QVERIFY(!formcen.Edit3->hasSelectedText());
+    Child::type(&formcen, "0");
+    QCOMPARE(formcen.Edit3->text(), answer + "0");
+    QVERIFY(m_program->boxes.seen().isEmpty());
+}
+
+void AccessibilityTest::anAccessKeyActsOnlyWhileItsButtonShows_data()
+{
+    QTest::addColumn<QList<int>>("before"); // access keys pressed first
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("focused"); // the design name of the focused element
+    QTest::addColumn<bool>("judged");
+
+    const QList<int> none;
+    const QList<int> firstOperand{Qt::Key_A};
+    const QList<int> answer{Qt::Key_A, Qt::Key_O, Qt::Key_O};
+    const QList<int> verdict{Qt::Key_A, Qt::Key_O, Qt::Key_O, Qt::Key_V};
+
+    QTest::addRow("OK at the start") << none << int(Qt::Key_O) << ""
+                                     << "Button1" << false;
+    QTest::addRow("VAI at the start") << none << int(Qt::Key_V) << ""
+                                      << "Button1" << false;
+    QTest::addRow("VAI with the first operand asked") << firstOperand << int(Qt::Key_V) << "+"
+                                                      << "Edit1" << false;
+    QTest::addRow("OK with the answer asked") << answer << int(Qt::Key_O) << "+"
+                                              << "Edit3" << false;
+    QTest::addRow("a letter no button has") << firstOperand << int(Qt::Key_X) << "+"
+                                            << "Edit1" << false;
+    QTest::addRow("an operation in the result window") << verdict << int(Qt::Key_D) << "+"
+                                                       << "Button1" << true;
+    QTest::addRow("VAI in the result window") << verdict << int(Qt::Key_V) << "+"
+                                              << "Button1" << true;
+}
+
+// A key whose button does not show, or whose window is not the active one,
+// does nothing at all: no handler, no focus moved.
+void AccessibilityTest::anAccessKeyActsOnlyWhileItsButtonShows()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, key);
+    QFETCH(QString, sign);
+    QFETCH(QString, focused);
+    QFETCH(bool, judged);
+
+    FormcenWidget& formcen = m_program->Formcen;
+    FormcanWidget& result = m_program->Formcan;
+    for (int earlier : before) {
+        pressAccessKey(static_cast<Qt::Key>(earlier));
+    }
+    if (judged) {
+        QTRY_VERIFY(result.isActiveWindow());
+    }
+    QWidget* const window = QApplication::activeWindow();
+    const QString headline = result.Label1->text();
+    // An answer that a verdict run again would judge wrong (0 was right).
+    formcen.Edit3->setText(QStringLiteral("4"));
+
+    pressAccessKey(static_cast<Qt::Key>(key));
+    QTest::qWait(50);
+
+    QCOMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(formcen.state().OperationSign, sign);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QCOMPARE(result.isVisible(), judged);
+    QCOMPARE(result.Label1->text(), headline);
+    QVERIFY(m_program->boxes.seen().isEmpty());
+}
+
+// While the error box holds the program, the exercise window's keys wait:
+// the box is the active window.
+void AccessibilityTest::noAccessKeyActsBehindTheErrorBox()
+{
+    FormcenWidget& formcen = m_program->Formcen;
+    m_program->boxes.whileShown([&](QMessageBox&) {
+        Child::press(&formcen, Qt::Key_A, Qt::AltModifier);
+        Child::press(&formcen, Qt::Key_V, Qt::AltModifier);
+    });
+    m_program->exercise("SpeedButton4", "5", "0", "1");
+    QTRY_COMPARE(m_program->boxes.seen().size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(formcen.state().OperationSign, QStringLiteral(":"));
+    QCOMPARE(m_program->boxes.seen().size(), 1);
+    QVERIFY(formcen.SpeedButton7->isVisible());
 }
 
 QTEST_MAIN(AccessibilityTest)

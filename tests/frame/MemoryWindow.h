@@ -37,6 +37,7 @@ public:
     void raise() override {}
     void activate() override;
     void hide() override;
+    void presentAgain() override {}
     void close() override;
     bool isVisible() const override { return m_visible; }
     bool isActive() const override;

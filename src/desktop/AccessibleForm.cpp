@@ -1,0 +1,42 @@
+#include "desktop/AccessibleForm.h"
+
+#include "desktop/FormWidget.h"
+
+namespace desktop {
+
+AccessibleForm::AccessibleForm(FormWidget* form, QAccessible::Role role)
+    : QAccessibleWidget(form), m_role(role)
+{
+}
+
+QAccessible::Role AccessibleForm::role() const
+{
+    return m_reporting == Reporting::Nothing ? m_role : QAccessible::Window;
+}
+
+QAccessible::State AccessibleForm::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (m_reporting == Reporting::Deactivation) {
+        state.active = false;
+    }
+    return state;
+}
+
+void AccessibleForm::reportActivatedAgain()
+{
+    reportActivation(Reporting::Deactivation);
+    reportActivation(Reporting::Activation);
+    m_reporting = Reporting::Nothing;
+}
+
+void AccessibleForm::reportActivation(Reporting reporting)
+{
+    m_reporting = reporting;
+    QAccessible::State changed;
+    changed.active = true;
+    QAccessibleStateChangeEvent event(object(), changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace desktop

@@ -1,0 +1,334 @@
+#!/usr/bin/env bash
+# The built program with Debian's screen reader, Orca, listening: what a
+# blind child hears at each step of the drill, driven by real X input (the
+# mouse and the access keys) on a private X server, session bus and
+# accessibility bus. Orca speaks into its log, not to a sound device; each
+# step waits for the utterances it expects, in their order. The spoken lines
+# of every step are kept in OUTDIR/screen-reader.log.
+# Usage: screen-reader.sh PROGRAM ORCA-READER OUTDIR
+
+# The buses start helpers of their own (the accessibility bus's daemon, the
+# registry) that are orphaned when their parents stop: this shell adopts
+# them and collects them, whatever the system's first process does with
+# orphans. Becoming a "child subreaper" needs prctl, hence the interpreter.
+if [[ -z "${SCREEN_READER_ADOPTS_ORPHANS:-}" ]]; then
+    export SCREEN_READER_ADOPTS_ORPHANS=1
+    exec /usr/bin/python3 -c 'import ctypes, os, sys
+PR_SET_CHILD_SUBREAPER = 36
+ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+os.execvp("bash", ["bash"] + sys.argv[1:])' "$0" "$@"
+fi
+
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"
+
+program=$1
+reader=$2
+outdir=$3
+mkdir -p "$outdir"
+log="$outdir/screen-reader.log"
+exec 3>&1 >"$log" 2>&1
+
+# Every process under PID, deepest first.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1" || true); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+
+# Stops the screen reader and the buses, by PID, in the reverse order of
+# their start, then what x-session.sh started. Orca ignores a polite request
+# while idle: it is killed outright after a second.
+stop_session() {
+    local pid
+    if [[ -n "${orca_pid:-}" ]]; then
+        kill "$orca_pid" 2>/dev/null || true
+        wait_until 1 program_gone "$orca_pid" || kill -KILL "$orca_pid" 2>/dev/null || true
+        wait "$orca_pid" 2>/dev/null || true
+    fi
+    for pid in ${bus_pids[@]+"${bus_pids[@]}"}; do
+        for pid in $(descendants "$pid") "$pid"; do
+            kill "$pid" 2>/dev/null || true
+        done
+    done
+    for pid in ${bus_pids[@]+"${bus_pids[@]}"}; do
+        wait "$pid" 2>/dev/null || true
+    done
+    [[ -f "${spoken:-}" ]] && cp "$spoken" "$outdir/orca-debug.log"
+    cleanup
+    # What the buses left behind has been adopted by this shell: collect it.
+    wait 2>/dev/null || true
+}
+trap 'stop_session; cat "$log" >&3' EXIT
+
+program_gone() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+bus_pids=()
+
+# A home, runtime folder and settings of the test's own: nothing of the
+# caller's desktop is read or touched.
+private_environment() {
+    export HOME="$workdir/home" XDG_CONFIG_HOME="$workdir/home/config"
+    export XDG_CACHE_HOME="$workdir/home/cache" XDG_DATA_HOME="$workdir/home/data"
+    export XDG_RUNTIME_DIR="$workdir/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8
+    export GSETTINGS_BACKEND=memory
+    unset AT_SPI_BUS_ADDRESS
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    # With a speech server and no sound device Orca stalls after a few
+    # words; without one it still logs every utterance.
+    echo "DisableAutoSpawn" >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+}
+
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$workdir/session-bus" \
+        >"$workdir/session-bus.log" 2>&1 &
+    bus_pids=("$!" ${bus_pids[@]+"${bus_pids[@]}"})
+    wait_until 20 test -s "$workdir/session-bus" || fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$workdir/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/at-spi.log" 2>&1 &
+    bus_pids=("$!" ${bus_pids[@]+"${bus_pids[@]}"})
+}
+
+start_screen_reader() {
+    mkdir -p "$workdir/orca-settings"
+    spoken="$workdir/orca.log"
+    # Debian's interpreter, for which Orca is installed.
+    /usr/bin/python3 "$reader" "$spoken" "$workdir/orca-settings" >"$workdir/orca.out" 2>&1 &
+    orca_pid=$!
+    wait_until 30 grep -qs 'Startup complete notification made' "$spoken" ||
+        fail "Orca did not start: $(tail -n 20 "$workdir/orca.out" "$spoken")"
+}
+
+# The utterances logged from byte MARK of the log on, one a line.
+spoken_since() {
+    tail -c +"$(($1 + 1))" "$spoken" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\?\({.*}\|None\)\?$/\1/p"
+}
+
+# True if the lines given follow one another among the utterances since
+# MARK, in this order, each the whole of one utterance.
+said_in_order() {
+    local mark=$1
+    shift
+    spoken_since "$mark" | awk -v wanted="$(printf '%s\n' "$@")" '
+        BEGIN { n = split(wanted, lines, "\n"); i = 1 }
+        i <= n && $0 == lines[i] { i++ }
+        END { exit !(i > n - (lines[n] == "" ? 1 : 0)) }'
+}
+
+# The mark where the next step's utterances begin.
+mark() {
+    stat -c %s "$spoken"
+}
+
+# Waits (at most 10 s) until the utterances since MARK hold the expected
+# lines in order; writes what was said to the log either way.
+expect_said() {
+    local what=$1 mark=$2
+    shift 2
+    if ! wait_until 10 said_in_order "$mark" "$@"; then
+        echo "-- $what: said"
+        spoken_since "$mark" | sed 's/^/   /'
+        fail "$what: expected, in this order: $(printf "'%s' " "$@")"
+    fi
+    sleep 0.5
+    echo "-- $what: said"
+    spoken_since "$mark" | sed 's/^/   /'
+}
+
+# Not one of the texts given was part of anything said since MARK.
+expect_unsaid() {
+    local what=$1 mark=$2 line
+    shift 2
+    for line in "$@"; do
+        if spoken_since "$mark" | grep -qF -- "$line"; then
+            fail "$what: '$line' was said"
+        fi
+    done
+}
+
+# A click as Orca must see it. Orca handles a mouse press by looking where
+# the focus is at that moment; a press it handles late, once the click has
+# opened a window or moved the focus, makes it move there silently. So the
+# button is held until Orca has handled the press (a race a child may meet
+# too, but one the test must not depend on).
+click_held() {
+    local window=$1 x=$2 y=$3 before
+    before=$(presses_handled)
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+    wait_until 5 presses_handled_beyond "$before" || true
+    xdotool mouseup 1
+}
+
+presses_handled() {
+    grep -c '^^^^^^ PROCESS OBJECT EVENT mouse:button:1p' "$spoken" || true
+}
+
+presses_handled_beyond() {
+    (($(presses_handled) > $1))
+}
+
+# Presses a button of the program through the accessibility bus, as a
+# switch device does: it reaches buttons that mouse and keyboard cannot
+# reach at that moment, such as "VAI" while the result window is active.
+press_by_accessibility() {
+    /usr/bin/python3 - "$1" <<'PRESS' || fail "no button \"$1\" to press on the accessibility bus"
+import sys
+import pyatspi
+
+
+def find(node, name):
+    # By index: iterating a node of Qt's gives no children here.
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        if child.name == name and child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            return child
+        found = find(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or app.name != "calcolo-mentale":
+        continue
+    button = find(app, sys.argv[1])
+    if button is None:
+        continue
+    action = button.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() == "press":
+            action.doAction(i)
+            sys.exit(0)
+sys.exit(1)
+PRESS
+}
+
+# Keys as Orca must hear them: Orca handles the windows' events in order
+# and may lag behind; a key that arrives before it has followed the focus
+# is heard in the wrong place. Each step therefore waits for what it makes
+# Orca say before the next begins.
+
+# Bare corner of a window's background, and the answer field.
+bare_corner=(12 12)
+answer_field=(524 250)
+
+# What Orca says of the answer field, by its prompt.
+answer_prompt="qual è il risultato? text."
+right="è il risultato giusto !"
+
+private_environment
+start_x 1367x769x24
+start_window_manager
+start_session_bus
+start_accessibility_bus
+start_screen_reader
+
+m=$(mark)
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
+exercise_window_shows 1367 769
+expect_said "the start" "$m" "Calcolo mentale frame." "ESCI push button."
+
+m=$(mark)
+click_held "$main" "${plus[@]}"
+# The very first choice moves the caret of the hidden first field (its
+# design text becomes "0"); Orca, handling that later, takes the caret's
+# move for the focus arriving and says only the field's text.
+expect_said "the addition chosen with the mouse" "$m" "0"
+xdotool type --delay 50 5
+m=$(mark)
+click_held "$main" "${first_ok[@]}"
+expect_said "the first operand confirmed" "$m" "inserire il secondo addendo text." "0 selected."
+xdotool type --delay 50 7
+m=$(mark)
+click_held "$main" "${second_ok[@]}"
+expect_said "the second operand confirmed" "$m" "$answer_prompt" "0 selected."
+xdotool type --delay 50 12
+m=$(mark)
+click_held "$main" "${go[@]}"
+result=$(wait_for_window "Risultato")
+expect_said "5 + 7 = 12 through VAI" "$m" "alert Risultato." "BRAVISSIMO 12 $right" "ESCI push button."
+
+m=$(mark)
+xdotool key Return
+wait_until 20 is_unmapped "$result" || fail "Enter did not hide the result window"
+expect_said "the result window left with Enter on its button" "$m" "$answer_prompt" "12."
+
+# The 3 lands after the 12, nothing being selected: the answer is now 123.
+xdotool type --delay 50 3
+m=$(mark)
+xdotool key alt+v
+wait_until 20 is_active "$result" || fail "Alt+V did not bring the result window"
+expect_said "a wrong answer, 123, through Alt+V" "$m" "alert Risultato." "ATTENZIONE 123 non è corretto!" "RIPROVA push button."
+
+# Orca takes a window's deactivation as such only shortly after some input
+# of the child's: a switch device gives it, a press over the bus does not,
+# so a key (Shift, which does nothing here) goes just before.
+m=$(mark)
+xdotool key shift
+press_by_accessibility VAI
+expect_said "VAI pressed again while the result window is active" "$m" "alert Risultato." "ATTENZIONE 123 non è corretto!" "RIPROVA push button."
+
+m=$(mark)
+click_held "$main" "${answer_field[@]}"
+wait_until 20 is_active "$main" || fail "a click on the answer did not bring the exercise window back"
+expect_said "back in the answer with the mouse" "$m" "$answer_prompt"
+xdotool key ctrl+a BackSpace
+xdotool type --delay 50 12
+m=$(mark)
+click_held "$result" "${bare_corner[@]}"
+wait_until 20 is_active "$result" || fail "a click did not bring the result window back"
+expect_said "12 judged again by a click on the result window" "$m" "alert Risultato." "BRAVISSIMO 12 $right" "ESCI push button."
+
+m=$(mark)
+xdotool key alt+F4
+wait_until 20 is_unmapped "$result" || fail "Alt+F4 did not hide the result window"
+wait_until 20 is_active "$main" || fail "the exercise window did not become active again"
+expect_said "the result window closed by the window manager" "$m" "$answer_prompt" "12."
+
+m=$(mark)
+xdotool key alt+d
+expect_said "the division chosen with Alt+D" "$m" "inserire il dividendo: text." "0 selected."
+xdotool type --delay 50 7
+m=$(mark)
+xdotool key alt+o
+expect_said "the dividend confirmed with Alt+O" "$m" "inserire il divisore text." "0 selected."
+xdotool type --delay 50 2
+m=$(mark)
+xdotool key alt+o
+expect_said "the divisor confirmed with Alt+O" "$m" "$answer_prompt" "0 selected."
+xdotool type --delay 50 3
+m=$(mark)
+xdotool key alt+v
+wait_until 20 is_active "$result" || fail "Alt+V did not bring the result window"
+expect_said "7 : 2 = 3 with the keyboard alone" "$m" "alert Risultato." "BRAVISSIMO 3 $right ed il resto è: 1." "ESCI push button."
+
+m=$(mark)
+xdotool key Return
+wait_until 20 is_active "$main" || fail "the exercise window did not become active again"
+expect_said "the result window left with Enter again" "$m" "$answer_prompt" "3."
+xdotool key BackSpace
+xdotool type --delay 50 abc
+m=$(mark)
+xdotool key alt+v
+expect_said "a failed verdict: the error box" "$m" "alert calcolo-mentale." "'abc' is not a valid integer value." "OK push button."
+expect_unsaid "a failed verdict" "$m" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
+m=$(mark)
+xdotool key Return
+expect_said "the error box dismissed" "$m" "alert Risultato." "abc." "ESCI push button."
+expect_unsaid "after a failed verdict" "$m" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
+
+click_at "$main" "${quit[@]}"
+wait_for_exit
+[[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
+echo "PASS"

@@ -20,10 +20,23 @@ WebElement::WebElement(val node, const ElementDesign& design, const val& client,
         dom::setStyle(m_node, "background-color", dom::cssColour(*design.background));
     }
     m_node.set("hidden", !design.visible);
-    // The name a screen reader says where the element's text does not say what it is; a
-    // picture's is its text alternative, set by the picture box.
+    // What a screen reader says where the element's text does not say what it is: a name of
+    // its own (a picture's is its text alternative, set by the picture box), or the text of the
+    // label beside it, followed as it changes; then what it shows or does, and its access key.
+    const std::string windowName = window["dataset"]["name"].as<std::string>();
+    dom::setAttribute(m_node, "id", windowName + "-" + std::string(design.name));
     if (!design.accessibleName.empty() && design.kind != ElementKind::PictureBox) {
         dom::setAttribute(m_node, "aria-label", design.accessibleName);
+    }
+    if (!design.labelledBy.empty()) {
+        dom::setAttribute(m_node, "aria-labelledby",
+                          windowName + "-" + std::string(design.labelledBy));
+    }
+    if (!design.accessibleDescription.empty()) {
+        dom::setAttribute(m_node, "aria-description", design.accessibleDescription);
+    }
+    if (!design.accessKey.empty()) {
+        dom::setAttribute(m_node, "aria-keyshortcuts", design.accessKey);
     }
     client.call<void>("append", m_node);
 }

@@ -8,6 +8,7 @@
 #include "web/WebSpeedButton.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kPrimaryButton = 0;
 constexpr const char* kCloseBoxName = "Chiudi";
+constexpr std::string_view kAccessKeyPrefix = "Alt+";
 // How much of a dragged window's title bar always stays on the backdrop.
 constexpr int kGrabMargin = 32;
 
@@ -58,8 +60,9 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setPixels(m_node, "width", design.outerWidth);
     dom::setPixels(m_node, "height", design.outerHeight);
     m_node.set("hidden", true);
-    // A window that judges as it becomes active has what it shows then read out (web/main.js).
-    if (design.onActivate != nullptr) {
+    // An alert has what it shows read out each time it changes (web/main.js).
+    if (design.role == WindowRole::Alert) {
+        dom::setAttribute(m_node, "role", "alertdialog");
         dom::setAttribute(m_node, "data-announce", "");
     }
 
@@ -296,6 +299,9 @@ void WebWindow::moveFocus(int step)
 void WebWindow::onKeyDown(const val& event)
 {
     const std::string key = event["key"].as<std::string>();
+    if (pressAccessKey(event)) {
+        return;
+    }
     if (key == "Tab") {
         // Wraps within the window: the focus never leaves for the browser's own controls.
         event.call<void>("preventDefault");
@@ -312,6 +318,28 @@ void WebWindow::onKeyDown(const val& event)
         event.call<void>("preventDefault");
         moveFocus(-1);
     }
+}
+
+// Alt and a letter click the visible button the design gives that key ("Alt+A").
+bool WebWindow::pressAccessKey(const val& event)
+{
+    const std::string key = event["key"].as<std::string>();
+    if (!event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>() ||
+        key.size() != 1) {
+        return false;
+    }
+    const std::string wanted = std::string(kAccessKeyPrefix) +
+                               static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    for (const auto& element : m_elements) {
+        const ElementDesign& design = element->design();
+        if (design.accessKey == wanted && element->isVisible() &&
+            !element->node()["disabled"].as<bool>()) {
+            event.call<void>("preventDefault");
+            element->node().call<void>("click");
+            return true;
+        }
+    }
+    return false;
 }
 
 void WebWindow::startDrag(const val& event)

@@ -65,6 +65,7 @@ private:
     std::vector<emscripten::val> focusChain() const;
     void moveFocus(int step);
     void onKeyDown(const emscripten::val& event);
+    bool pressAccessKey(const emscripten::val& event);
     void startDrag(const emscripten::val& event);
     void drag(const emscripten::val& event);
 

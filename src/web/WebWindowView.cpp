@@ -97,6 +97,8 @@ void WebWindowView::hide()
     m_window.setActiveLook(false);
 }
 
+void WebWindowView::presentAgain() {}
+
 void WebWindowView::close()
 {
     m_frontEnd.application().closeRequested(m_form);

@@ -23,6 +23,8 @@ public:
     void raise() override;
     void activate() override;
     void hide() override;
+    // The live region reads out every judgement already (web/main.js): nothing more to tell.
+    void presentAgain() override;
     void close() override;
     bool isVisible() const override;
     bool isActive() const override;

@@ -106,15 +106,16 @@ export default [
         browsers: ["chromium"],
         async run({ browser, site }) {
             // The desktop's accessibility table after 5 + 7 = 12 (tests/desktop/AccessibilityTest),
-            // with the browser's names for its roles; null: not presented (hidden).
+            // with the browser's names for its roles, and the description where there is one;
+            // null: not presented (hidden).
             const rows = [
                 ["Formcen", null, "dialog", "Calcolo mentale"],
                 ["Formcen", "Label7", "text", "+"],
                 ["Formcen", "Label11", "text", "_______"],
-                ["Formcen", "SpeedButton1", "button", "+"],
-                ["Formcen", "SpeedButton2", "button", "-"],
-                ["Formcen", "SpeedButton3", "button", "x"],
-                ["Formcen", "SpeedButton4", "button", ":"],
+                ["Formcen", "SpeedButton1", "button", "Addizione", "+"],
+                ["Formcen", "SpeedButton2", "button", "Sottrazione", "-"],
+                ["Formcen", "SpeedButton3", "button", "Moltiplicazione", "x"],
+                ["Formcen", "SpeedButton4", "button", "Divisione", ":"],
                 ["Formcen", "Label1", "text", "Addizione"],
                 ["Formcen", "Label2", "text", "Sottrazione"],
                 ["Formcen", "Label3", "text", "Moltiplicazione"],
@@ -127,15 +128,15 @@ export default [
                 ["Formcen", "Label9", "text", "="],
                 ["Formcen", "SpeedButton5", null, null],
                 ["Formcen", "SpeedButton6", null, null],
-                ["Formcen", "SpeedButton7", "button", "VAI"],
+                ["Formcen", "SpeedButton7", "button", "VAI", "verifica il risultato"],
                 ["Formcen", "Label10", "text", "qual è il risultato?"],
                 ["Formcen", "Image2", "image", "disegno di una bambina sorridente"],
-                ["Formcen", "Edit1", "textbox", "primo operando"],
-                ["Formcen", "Edit2", "textbox", "secondo operando"],
-                ["Formcen", "Edit3", "textbox", "risultato"],
+                ["Formcen", "Edit1", "textbox", "inserire il primo addendo:"],
+                ["Formcen", "Edit2", "textbox", "inserire il secondo addendo"],
+                ["Formcen", "Edit3", "textbox", "qual è il risultato?"],
                 ["Formcen", "Button1", "button", "ESCI"],
                 ["Formcen", "Button2", "button", "Cancella"],
-                ["Formcan", null, "dialog", "Risultato"],
+                ["Formcan", null, "alertdialog", "Risultato"],
                 ["Formcan", "Label1", "text", "BRAVISSIMO"],
                 ["Formcan", "Label2", "text", "12"],
                 ["Formcan", "Label3", "text", "è il risultato giusto !"],
@@ -147,7 +148,7 @@ export default [
                 await drill.exercise("SpeedButton1", "5", "7", "12");
                 const session = await page.createCDPSession();
                 await session.send("Accessibility.enable");
-                for (const [window, element, role, name] of rows) {
+                for (const [window, element, role, name, description = ""] of rows) {
                     const selector = element
                         ? `section[data-name=${window}] [data-name=${element}]`
                         : `section[data-name=${window}]`;
@@ -162,12 +163,16 @@ export default [
                         fetchRelatives: true,
                     });
                     const own = nodes.find((each) => each.backendDOMNodeId === domNode.backendNodeId);
-                    let found = { role: null, name: null };
-                    if (own && !own.ignored) {
-                        found = { role: own.role?.value, name: own.name?.value ?? "" };
+                    let found = { role: null, name: null, description: "" };
+                    if (own && !own.ignored && own.role?.value !== "generic") {
+                        found = {
+                            role: own.role?.value,
+                            name: own.name?.value ?? "",
+                            description: own.description?.value ?? "",
+                        };
                     } else if (own) {
-                        // A label is a plain span, left out of the tree: what a reader says is
-                        // its text, a static text inside it (none while it is hidden).
+                        // A label is a plain span, a mere container in the tree: what a reader
+                        // says is its text, a static text inside it (none while it is hidden).
                         const { nodes: children } = await session.send(
                             "Accessibility.getChildAXNodes",
                             { id: own.nodeId },
@@ -176,13 +181,17 @@ export default [
                             (each) => each.role?.value === "StaticText" && !each.ignored,
                         );
                         if (text) {
-                            found = { role: "text", name: text.name?.value ?? "" };
+                            found = { role: "text", name: text.name?.value ?? "", description: "" };
                         }
                     }
                     if (found.role === "img") {
                         found.role = "image";
                     }
-                    assertEqual([found.role, found.name], [role, name], `${window} ${element ?? ""}`);
+                    assertEqual(
+                        [found.role, found.name, found.description],
+                        [role, name, role === null ? "" : description],
+                        `${window} ${element ?? ""}`,
+                    );
                 }
             });
         },

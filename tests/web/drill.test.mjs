@@ -233,4 +233,40 @@ export default [
             });
         },
     },
+    {
+        name: "access keys: Alt+A, Alt+O twice and Alt+V work a whole addition",
+        async run({ browser, site }) {
+            const chord = async (page, letter) => {
+                await page.keyboard.down("Alt");
+                await page.keyboard.press(letter);
+                await page.keyboard.up("Alt");
+            };
+            await withDrill(browser, site, async (drill, page) => {
+                await chord(page, "a");
+                let state = await drill.state();
+                assertEqual(
+                    [state.focus, state.selected, visible(state, "Formcen").Label5],
+                    ["Edit1", "0", "sai dirmi il risultato della seguente addizione?"],
+                    "after Alt+A",
+                );
+                await drill.type("5");
+                await chord(page, "o");
+                await drill.type("7");
+                await chord(page, "o");
+                await drill.type("12");
+                await chord(page, "v");
+                state = await drill.state();
+                assertEqual(visible(state, "Formcan").Label1, "BRAVISSIMO", "after Alt+V");
+                // A key no button of the active window has does nothing.
+                await chord(page, "q");
+                await chord(page, "a");
+                state = await drill.state();
+                assertEqual(
+                    [state.focusWindow, state.focus, visible(state, "Formcan").Label1],
+                    ["Formcan", "Button1", "BRAVISSIMO"],
+                    "after Alt+Q and Alt+A in the result window",
+                );
+            });
+        },
+    },
 ];

@@ -15,6 +15,7 @@
 #include "frame/Application.h"
 #include "result/TFormcan.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>

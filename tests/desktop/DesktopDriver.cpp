@@ -71,13 +71,16 @@ bool DesktopDriver::press(const std::string& key)
         {"Space", {Qt::Key_Space, Qt::NoModifier}},
         {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
     };
-    const auto found = kKeys.find(key);
-    if (found == kKeys.end()) {
+    std::pair<Qt::Key, Qt::KeyboardModifiers> chord;
+    if (const auto found = kKeys.find(key); found != kKeys.end()) {
+        chord = found->second;
+    } else if (key.size() == 5 && key.rfind("Alt+", 0) == 0 && key[4] >= 'A' && key[4] <= 'Z') {
+        chord = {static_cast<Qt::Key>(Qt::Key_A + (key[4] - 'A')), Qt::AltModifier};
+    } else {
         return false;
     }
     QWidget* target = QApplication::activeWindow();
-    Child::press(target != nullptr ? target : &m_program.Formcen, found->second.first,
-                 found->second.second);
+    Child::press(target != nullptr ? target : &m_program.Formcen, chord.first, chord.second);
     settle();
     return true;
 }

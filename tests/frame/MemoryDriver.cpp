@@ -63,7 +63,9 @@ void MemoryDriver::retype(const std::string& window, const std::string& field,
 
 bool MemoryDriver::press(const std::string& key)
 {
-    if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end()) {
+    const bool accessKey =
+        key.size() == 5 && key.rfind("Alt+", 0) == 0 && key[4] >= 'A' && key[4] <= 'Z';
+    if (!accessKey && std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end()) {
         return false;
     }
     if (MemoryWindow* active = m_frontEnd.active()) {

@@ -242,6 +242,14 @@ void MemoryWindow::pressKey(const std::string& key)
         tab(key == "Tab");
         return;
     }
+    // A button's access key clicks the first of its buttons that shows,
+    // without moving the focus.
+    for (const auto& part : m_parts) {
+        if (part->design->accessKey == key && part->visible && part->enabled) {
+            clickButton(*part);
+            return;
+        }
+    }
     const bool clicks = key == "Return" || key == "Enter" || key == "Space";
     if (clicks && m_focus != nullptr && m_focus->design->kind == ElementKind::PushButton) {
         clickButton(*m_focus);

@@ -16,7 +16,8 @@ public:
                       const std::string& text) = 0;
     virtual void retype(const std::string& window, const std::string& field,
                         const std::string& text) = 0;
-    // "Tab", "Shift+Tab", "Return", "Enter", "Space", "Escape"; false if unknown.
+    // "Tab", "Shift+Tab", "Return", "Enter", "Space", "Escape", or an access
+    // key "Alt+A" ... "Alt+Z"; false if unknown.
     virtual bool press(const std::string& key) = 0;
     virtual void clickCaption(const std::string& window) = 0;
     virtual void closeBox(const std::string& window) = 0;

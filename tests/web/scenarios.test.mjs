@@ -13,8 +13,12 @@ const kTable = fileURLToPath(new URL("../scenarios/drill.scenarios", import.meta
 const kViewport = { width: 1024, height: 1400 };
 
 // Keys as the table names them. puppeteer cannot send the keypad's Enter to Firefox; there the
-// main Enter stands in for it (the page treats both alike).
+// main Enter stands in for it (the page treats both alike). "Alt+A": an access key.
 function keyChord(name, browserName) {
+    const access = /^Alt\+([A-Z])$/.exec(name);
+    if (access) {
+        return ["Alt", access[1].toLowerCase()];
+    }
     const chords = {
         Tab: ["Tab"],
         "Shift+Tab": ["Shift", "Tab"],

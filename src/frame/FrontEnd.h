@@ -20,7 +20,9 @@ public:
     virtual std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) = 0;
 
     // The modal box with a stop icon, the message and a single OK, a dialog
-    // of `owner` (or of no window); returns once it has been answered.
+    // of `owner` (or of no window). A toolkit that can wait returns once it
+    // has been answered; one that cannot (a page) returns at once and holds
+    // all input, and the activation asked for next, until OK is pressed.
     virtual void showBox(std::string_view title, std::string_view message,
                          const WindowView* owner) = 0;
 

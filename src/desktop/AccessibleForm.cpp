@@ -30,6 +30,15 @@ void AccessibleForm::reportActivatedAgain()
     m_reporting = Reporting::Nothing;
 }
 
+void AccessibleForm::reportAboutToActivate()
+{
+    if (m_role == QAccessible::Window) {
+        return; // Qt's own report reaches the desktop
+    }
+    reportActivation(Reporting::Deactivation);
+    m_reporting = Reporting::Nothing;
+}
+
 void AccessibleForm::reportActivation(Reporting reporting)
 {
     m_reporting = reporting;

@@ -24,6 +24,16 @@ public:
     // presented as a frame, first inactive, then active.
     void reportActivatedAgain();
 
+    // Tells assistive technology that the window is inactive, as the
+    // platform gives it the focus and just before the window is reported
+    // active. A screen reader handling a mouse press late may already have
+    // taken the window the press activated for the active one, without a
+    // word, and would then ignore its activation: the child would hear only
+    // the button. Told first that the window is inactive, it reads the window
+    // out; one that had not moved there ignores the report. Qt makes this
+    // report itself for a frame, but the bridge drops it for an alert.
+    void reportAboutToActivate();
+
 private:
     enum class Reporting
     {

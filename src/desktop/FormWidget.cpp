@@ -128,6 +128,16 @@ void FormWidget::presentAgain()
     }
 }
 
+void FormWidget::reportAboutToActivate()
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* window = dynamic_cast<AccessibleForm*>(QAccessible::queryAccessibleInterface(this))) {
+        window->reportAboutToActivate();
+    }
+}
+
 void FormWidget::closeEvent(QCloseEvent* event)
 {
     if (m_form.application().closeRequested(m_form)) {
@@ -191,6 +201,11 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched != windowHandle() &&
         pressAccessKey(*static_cast<QKeyEvent*>(event))) {
         return true;
+    }
+    // The platform gives the window the focus before the window is reported
+    // active, to assistive technology as to the program.
+    if (watched == windowHandle() && event->type() == QEvent::FocusIn) {
+        reportAboutToActivate();
     }
     // The window's size is given with its frame, which the window manager
     // only tells once the window is up.

@@ -61,6 +61,7 @@ private:
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     void fitOuterSizeToFrame();
+    void reportAboutToActivate();
 
     Form& m_form;
     const FormDesign& m_design;

@@ -81,26 +81,62 @@ constexpr std::array kAfterTheRoad{
 
 // What the accessibility layer told assistive technology, kept as plain data
 // since the events themselves live only while they are sent.
+// A window's activation as the platform reports it is kept in the same
+// list, in turn with the accessibility events, so their order shows.
 struct Announcement
 {
     QObject* object = nullptr;
     QAccessible::Event type = QAccessible::InvalidEvent;
-    QString removed;
-    QString inserted;
+    QString removed = {};
+    QString inserted = {};
+    // A change of a window's activity: the role and the activity the bridge
+    // reads as it passes the change on, or the platform's activation.
+    bool activity = false;
+    QAccessible::Role role = QAccessible::NoRole;
+    bool active = false;
+    bool platformActivation = false;
 };
 
 QList<Announcement> g_announcements;
 
 void record(QAccessibleEvent* event)
 {
-    Announcement announcement{event->object(), event->type(), {}, {}};
+    Announcement announcement{event->object(), event->type()};
     if (event->type() == QAccessible::TextUpdated) {
         const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         announcement.removed = update->textRemoved();
         announcement.inserted = update->textInserted();
     }
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active) {
+        QAccessibleInterface* told = event->accessibleInterface();
+        announcement.activity = true;
+        announcement.role = told->role();
+        announcement.active = told->state().active;
+    }
     g_announcements.append(announcement);
 }
+
+// The desktop's bridge reports a window active when the platform's
+// activation reaches the window; the test notes it at that moment.
+class PlatformActivations : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && event->spontaneous() &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            Announcement activation{watched};
+            activation.activity = true;
+            activation.active = true;
+            activation.platformActivation = true;
+            g_announcements.append(activation);
+        }
+        return false;
+    }
+};
+
+PlatformActivations g_platformActivations;
 
 QList<Announcement> announcementsFor(const QObject* object)
 {
@@ -179,6 +215,8 @@ private slots:
     void aFieldIsReadWhole_data();
     void aFieldIsReadWhole();
     void aVerdictGivenAgainWhileActiveIsAnnouncedAgain();
+    void everyWindowIsToldInactiveJustBeforeItsActivation_data();
+    void everyWindowIsToldInactiveJustBeforeItsActivation();
 
     void theWholeDrillWithTheKeyboardAlone_data();
     void theWholeDrillWithTheKeyboardAlone();
@@ -201,6 +239,7 @@ void AccessibilityTest::initTestCase()
     QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(bridge != nullptr);
     QAccessible::installUpdateHandler(&record);
+    qApp->installEventFilter(&g_platformActivations);
     bridge->setActive(true);
     QVERIFY(QAccessible::isActive());
 }
@@ -671,6 +710,65 @@ void AccessibilityTest::aVerdictGivenAgainWhileActiveIsAnnouncedAgain()
                       [](const Announcement& a) { return a.type == QAccessible::StateChanged; }),
         2);
     QCOMPARE(accessible(&result)->role(), QAccessible::AlertMessage);
+}
+
+void AccessibilityTest::everyWindowIsToldInactiveJustBeforeItsActivation_data()
+{
+    QTest::addColumn<QString>("activated");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+
+    QTest::addRow("the result window shown by VAI") << "shown"
+                                                    << "Formcan" << int(QAccessible::AlertMessage);
+    QTest::addRow("the result window clicked again") << "clicked"
+                                                     << "Formcan" << int(QAccessible::AlertMessage);
+    QTest::addRow("the exercise window activated again") << "exercise"
+                                                         << "Formcen" << int(QAccessible::Window);
+}
+
+// A screen reader that handles a mouse press late may already have taken the
+// window the press activated for the active one, without a word, and then
+// ignores the window's activation: the child hears only the focused button.
+// A report that the window is inactive, passed on just before the activation,
+// makes it read the window out. The bridge passes such a report on only for
+// a frame: each window, alert or not, must read as a frame while it is told.
+void AccessibilityTest::everyWindowIsToldInactiveJustBeforeItsActivation()
+{
+    QFETCH(QString, activated);
+    QFETCH(QString, window);
+    QFETCH(int, role);
+
+    FormcenWidget& formcen = m_program->Formcen;
+    FormcanWidget& result = m_program->Formcan;
+    g_announcements.clear();
+    m_program->exercise("SpeedButton1", "5", "7", "13");
+    QTRY_VERIFY(result.isActiveWindow());
+    if (activated == "clicked") {
+        Child::activate(&formcen);
+        g_announcements.clear();
+        Child::click(result.surface(), QPoint(500, 20));
+    } else if (activated == "exercise") {
+        g_announcements.clear();
+        Child::activate(&formcen);
+    }
+    DesignedWidget& activatedWindow = this->window(window);
+    QTRY_VERIFY(activatedWindow.isActiveWindow());
+
+    QList<Announcement> told;
+    for (const Announcement& announcement : announcementsFor(&activatedWindow)) {
+        if (announcement.activity) {
+            told.append(announcement);
+        }
+    }
+    const auto activation = std::find_if(
+        told.begin(), told.end(), [](const Announcement& a) { return a.platformActivation; });
+    QVERIFY(activation != told.end());
+    QVERIFY2(std::any_of(
+                 told.begin(), activation,
+                 [](const Announcement& a) { return a.role == QAccessible::Window && !a.active; }),
+             "told inactive, as a frame, before the activation");
+    QCOMPARE(int(accessible(&activatedWindow)->role()), role);
+    QVERIFY(accessible(&activatedWindow)->state().active);
 }
 
 void AccessibilityTest::theWholeDrillWithTheKeyboardAlone_data()

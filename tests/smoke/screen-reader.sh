@@ -157,9 +157,11 @@ expect_unsaid() {
 
 # A click as Orca must see it. Orca handles a mouse press by looking where
 # the focus is at that moment; a press it handles late, once the click has
-# opened a window or moved the focus, makes it move there silently. So the
-# button is held until Orca has handled the press (a race a child may meet
-# too, but one the test must not depend on).
+# opened a window or moved the focus, makes it move there silently. The
+# program has the windows read out all the same, but a step's speech should
+# not depend on that timing, so the button is held until Orca has handled
+# the press. A press that activates a window does so as it goes down, so
+# there the race is met all the same (the click back on the result window).
 click_held() {
     local window=$1 x=$2 y=$3 before
     before=$(presses_handled)
@@ -318,12 +320,14 @@ m=$(mark)
 click_held "$main" "${answer_field[@]}"
 wait_until 20 is_active "$main" || fail "a click on the answer did not bring the exercise window back"
 expect_said "back in the answer with the mouse" "$m" "$answer_prompt"
-# Back to the result window by a click. What Orca says of the verdict
-# given again there is not asserted: on an idle machine Orca, still busy
-# with the press, often moves to the window silently and says only its
-# button (the race of a window activated by the press it handles).
+# Back to the result window by a click, which activates it as the button
+# goes down: Orca, still handling the press, often takes the window for the
+# active one before its activation arrives, and the window must be read out
+# all the same.
+m=$(mark)
 click_held "$result" "${bare_corner[@]}"
 wait_until 20 is_active "$result" || fail "a click did not bring the result window back"
+expect_said "123 judged again by a click on the result window" "$m" "alert Risultato." "ATTENZIONE 123 non è corretto!" "RIPROVA push button."
 
 m=$(mark)
 xdotool key alt+F4

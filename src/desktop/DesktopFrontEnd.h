@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/AccessibleUpdates.h"
 #include "frame/FrontEnd.h"
 
 #include <QTranslator>
@@ -30,6 +31,7 @@ public:
 
 private:
     QTranslator m_toolkitTexts;
+    AccessibleUpdates m_accessibleUpdates;
 };
 
 } // namespace desktop

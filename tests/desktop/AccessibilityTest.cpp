@@ -214,6 +214,7 @@ private slots:
     void entryFieldsAreNamedByTheirPrompts();
     void aFieldIsReadWhole_data();
     void aFieldIsReadWhole();
+    void aHiddenFieldTellsNothingOfItsText();
     void aVerdictGivenAgainWhileActiveIsAnnouncedAgain();
     void everyWindowIsToldInactiveJustBeforeItsActivation_data();
     void everyWindowIsToldInactiveJustBeforeItsActivation();
@@ -686,6 +687,38 @@ void AccessibilityTest::aFieldIsReadWhole()
     QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), answer);
     QCOMPARE(text->cursorPosition(), answer.size());
     QCOMPARE(accessible(formcen.Edit3)->text(QAccessible::Value), answer);
+}
+
+// Choosing the first operation clears the hidden fields, whose design text
+// differs, before the first shows and takes the focus. A screen reader that
+// handled the clearing after the focus had moved would take the caret's move
+// for the focus arriving and never say the field's name; a hidden field
+// therefore tells nothing of its text, and a shown one tells all.
+void AccessibilityTest::aHiddenFieldTellsNothingOfItsText()
+{
+    FormcenWidget& formcen = m_program->Formcen;
+    const std::array fields{formcen.Edit1, formcen.Edit2, formcen.Edit3};
+    const auto toldOfText = [](desktop::EntryField* field) {
+        const QList<Announcement> told = announcementsFor(field);
+        return std::any_of(told.begin(), told.end(), [](const Announcement& a) {
+            return a.type == QAccessible::TextCaretMoved || a.type == QAccessible::TextUpdated ||
+                   a.type == QAccessible::TextInserted || a.type == QAccessible::TextRemoved;
+        });
+    };
+    QVERIFY(std::none_of(fields.begin(), fields.end(),
+                         [](desktop::EntryField* field) { return field->isVisible(); }));
+    const QString designText = formcen.Edit1->text();
+    g_announcements.clear();
+
+    Child::click(formcen.SpeedButton1);
+
+    QCOMPARE_NE(formcen.Edit1->text(), designText);
+    QVERIFY(std::none_of(fields.begin(), fields.end(), toldOfText));
+    QVERIFY(has(announcementsFor(formcen.Edit1), QAccessible::Focus));
+
+    Child::type(&formcen, "5");
+    QCOMPARE(formcen.Edit1->text(), QStringLiteral("5"));
+    QVERIFY(toldOfText(formcen.Edit1));
 }
 
 // Pressing "VAI" from assistive technology while the result window is

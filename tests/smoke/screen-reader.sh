@@ -178,74 +178,69 @@ presses_handled_beyond() {
     (($(presses_handled) > $1))
 }
 
-# Presses a button of the program through the accessibility bus, as a
-# switch device does: it reaches buttons that mouse and keyboard cannot
-# reach at that moment, such as "VAI" while the result window is active.
-press_by_accessibility() {
-    /usr/bin/python3 - "$1" <<'PRESS' || fail "no button \"$1\" to press on the accessibility bus"
+# Acts on the program's elements through the accessibility bus, as
+# assistive technology does: "press NAME" presses the push button NAME;
+# "reads NAME TEXT" is true if the entry field NAME holds TEXT.
+on_accessibility_bus() {
+    /usr/bin/python3 - "$@" <<'ATSPI'
 import sys
 import pyatspi
 
+ROLES = {"press": pyatspi.ROLE_PUSH_BUTTON, "reads": pyatspi.ROLE_TEXT}
 
-def find(node, name):
+
+def find(node, name, role):
     # By index: iterating a node of Qt's gives no children here.
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is None:
             continue
-        if child.name == name and child.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        if child.name == name and child.getRole() == role:
             return child
-        found = find(child, name)
+        found = find(child, name, role)
         if found is not None:
             return found
     return None
 
 
-for app in pyatspi.Registry.getDesktop(0):
-    if app is None or app.name != "calcolo-mentale":
-        continue
-    button = find(app, sys.argv[1])
-    if button is None:
-        continue
+def press(button):
     action = button.queryAction()
     for i in range(action.nActions):
         if action.getName(i).lower() == "press":
             action.doAction(i)
-            sys.exit(0)
-sys.exit(1)
-PRESS
-}
-
-# True once the entry field named NAME holds TEXT, as the accessibility bus
-# reads it: typed keys reach the program through the screen reader, which
-# passes them on late, so a step that follows typing waits for them.
-field_reads() {
-    /usr/bin/python3 - "$1" "$2" <<'READ'
-import sys
-import pyatspi
+            return True
+    return False
 
 
-def find(node, name):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        if child.name == name and child.getRole() == pyatspi.ROLE_TEXT:
-            return child
-        found = find(child, name)
-        if found is not None:
-            return found
-    return None
+def reads(field, text):
+    return field.queryText().getText(0, -1) == text
 
 
+what, name = sys.argv[1], sys.argv[2]
 for app in pyatspi.Registry.getDesktop(0):
     if app is None or app.name != "calcolo-mentale":
         continue
-    field = find(app, sys.argv[1])
-    if field is not None and field.queryText().getText(0, -1) == sys.argv[2]:
+    element = find(app, name, ROLES[what])
+    if element is None:
+        continue
+    if press(element) if what == "press" else reads(element, sys.argv[3]):
         sys.exit(0)
 sys.exit(1)
-READ
+ATSPI
+}
+
+# Presses a button as a switch device does: it reaches buttons that mouse
+# and keyboard cannot reach at that moment, such as "VAI" while the result
+# window is active.
+press_by_accessibility() {
+    on_accessibility_bus press "$1" || fail "no button \"$1\" to press on the accessibility bus"
+}
+
+# True once the entry field named NAME holds TEXT: typed keys reach the
+# program through the screen reader, which passes them on late, so a step
+# that follows typing waits for them.
+field_reads() {
+    on_accessibility_bus reads "$1" "$2"
 }
 
 # Keys as Orca must hear them: Orca handles the windows' events in order
@@ -275,10 +270,7 @@ expect_said "the start" "$m" "Calcolo mentale frame." "ESCI push button."
 
 m=$(mark)
 click_held "$main" "${plus[@]}"
-# The very first choice moves the caret of the hidden first field (its
-# design text becomes "0"); Orca, handling that later, takes the caret's
-# move for the focus arriving and says only the field's text.
-expect_said "the addition chosen with the mouse" "$m" "0"
+expect_said "the addition chosen with the mouse" "$m" "inserire il primo addendo: text." "0 selected."
 xdotool type --delay 50 5
 wait_until 10 field_reads "inserire il primo addendo:" 5 || fail "the first operand never read 5"
 m=$(mark)

@@ -4,13 +4,18 @@ namespace desktop {
 
 AccessibleUpdates::AccessibleUpdates() : m_replaced(QAccessible::installUpdateHandler(&relay))
 {
-    s_next = m_replaced;
+    // A second front end while the first lives relays through the first.
+    if (m_replaced != &relay) {
+        s_next = m_replaced;
+    }
 }
 
 AccessibleUpdates::~AccessibleUpdates()
 {
-    QAccessible::installUpdateHandler(m_replaced);
-    s_next = nullptr;
+    if (m_replaced != &relay) {
+        QAccessible::installUpdateHandler(m_replaced);
+        s_next = nullptr;
+    }
 }
 
 void AccessibleUpdates::relay(QAccessibleEvent* event)

@@ -12,8 +12,8 @@ namespace desktop {
 // focus arriving: it says the field's text but never its name, the prompt.
 // A hidden field has nothing to read out; shown, it is read as it is.
 //
-// One at a time, for the life of the front end; whatever handled the
-// updates before gets them on, and back at the end.
+// For the life of the front end; whatever handled the updates before gets
+// them on, and back at the end.
 class AccessibleUpdates
 {
 public:

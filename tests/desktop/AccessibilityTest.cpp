@@ -6,6 +6,7 @@
 #include "Child.h"
 #include "Program.h"
 
+#include "desktop/AccessibleUpdates.h"
 #include "desktop/EntryField.h"
 #include "desktop/Label.h"
 #include "desktop/PushButton.h"
@@ -155,6 +156,16 @@ bool has(const QList<Announcement>& announcements, QAccessible::Event type)
                        [type](const Announcement& a) { return a.type == type; });
 }
 
+// Whether the element told anything of its text or caret.
+bool toldOfText(const QObject* element)
+{
+    const QList<Announcement> told = announcementsFor(element);
+    return std::any_of(told.begin(), told.end(), [](const Announcement& a) {
+        return a.type == QAccessible::TextCaretMoved || a.type == QAccessible::TextUpdated ||
+               a.type == QAccessible::TextInserted || a.type == QAccessible::TextRemoved;
+    });
+}
+
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -215,6 +226,7 @@ private slots:
     void aFieldIsReadWhole_data();
     void aFieldIsReadWhole();
     void aHiddenFieldTellsNothingOfItsText();
+    void aSecondFrontEndChangesNothingOfWhatIsTold();
     void aVerdictGivenAgainWhileActiveIsAnnouncedAgain();
     void everyWindowIsToldInactiveJustBeforeItsActivation_data();
     void everyWindowIsToldInactiveJustBeforeItsActivation();
@@ -698,13 +710,6 @@ void AccessibilityTest::aHiddenFieldTellsNothingOfItsText()
 {
     FormcenWidget& formcen = m_program->Formcen;
     const std::array fields{formcen.Edit1, formcen.Edit2, formcen.Edit3};
-    const auto toldOfText = [](desktop::EntryField* field) {
-        const QList<Announcement> told = announcementsFor(field);
-        return std::any_of(told.begin(), told.end(), [](const Announcement& a) {
-            return a.type == QAccessible::TextCaretMoved || a.type == QAccessible::TextUpdated ||
-                   a.type == QAccessible::TextInserted || a.type == QAccessible::TextRemoved;
-        });
-    };
     QVERIFY(std::none_of(fields.begin(), fields.end(),
                          [](desktop::EntryField* field) { return field->isVisible(); }));
     const QString designText = formcen.Edit1->text();
@@ -718,6 +723,24 @@ void AccessibilityTest::aHiddenFieldTellsNothingOfItsText()
 
     Child::type(&formcen, "5");
     QCOMPARE(formcen.Edit1->text(), QStringLiteral("5"));
+    QVERIFY(toldOfText(formcen.Edit1));
+}
+
+// A second front end while the first lives (a test's, say) must neither
+// lose the updates nor pass them round in a circle, nor keep them from the
+// first once it ends.
+void AccessibilityTest::aSecondFrontEndChangesNothingOfWhatIsTold()
+{
+    FormcenWidget& formcen = m_program->Formcen;
+    {
+        const desktop::AccessibleUpdates second;
+        g_announcements.clear();
+        Child::click(formcen.SpeedButton1);
+        QVERIFY(has(announcementsFor(formcen.Edit1), QAccessible::Focus));
+        QVERIFY(!toldOfText(formcen.Edit2));
+    }
+    g_announcements.clear();
+    Child::type(&formcen, "5");
     QVERIFY(toldOfText(formcen.Edit1));
 }
 

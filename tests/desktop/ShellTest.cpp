@@ -28,6 +28,21 @@
 using Failure = std::function<void()>;
 Q_DECLARE_METATYPE(Failure)
 
+namespace {
+
+// The sandbox as the program's main window, shown: where each test of the
+// box starts, once the window is active.
+struct ActiveSandbox
+{
+    ActiveSandbox() { shell.application.showMainWindow(sandbox); }
+
+    Shell shell;
+    Sandbox sandbox{shell.application};
+    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
+};
+
+} // namespace
+
 class ShellTest : public QObject
 {
     Q_OBJECT
@@ -137,66 +152,59 @@ void ShellTest::aFailingHandlerShowsOneBox()
     QFETCH(Failure, failure);
     QFETCH(QString, shown);
 
-    Shell shell;
-    Sandbox sandbox(shell.application);
-    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
-    shell.application.showMainWindow(sandbox);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    const int activationsBefore = sandbox.activations;
-    sandbox.failure = failure;
+    ActiveSandbox active;
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
+    const int activationsBefore = active.sandbox.activations;
+    active.sandbox.failure = failure;
     ErrorBoxWatcher boxes;
 
-    Child::click(window.Throwing);
+    Child::click(active.window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
 
     const ErrorBoxWatcher::Seen& box = boxes.seen().front();
     QCOMPARE(box.text, shown);
-    QCOMPARE(box.title, QString::fromStdString(shell.application.title()));
+    QCOMPARE(box.title, QString::fromStdString(active.shell.application.title()));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY(box.applicationModal);
-    QCOMPARE(window.Note->text(), QStringLiteral("changed before the failure"));
+    QCOMPARE(active.window.Note->text(), QStringLiteral("changed before the failure"));
 
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
     QTest::qWait(20);
-    QCOMPARE(sandbox.activations, activationsBefore);
+    QCOMPARE(active.sandbox.activations, activationsBefore);
 
-    Child::click(window.Push);
-    QCOMPARE(sandbox.clicks, 1);
+    Child::click(active.window.Push);
+    QCOMPARE(active.sandbox.clicks, 1);
     QCOMPARE(boxes.seen().size(), 1);
 }
 
 void ShellTest::windowsTakeNoInputWhileTheBoxShows()
 {
-    Shell shell;
-    Sandbox sandbox(shell.application);
-    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
-    shell.application.showMainWindow(sandbox);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    sandbox.failure = [] { throw EDivByZero("Division by zero"); };
+    ActiveSandbox active;
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
+    active.sandbox.failure = [] { throw EDivByZero("Division by zero"); };
     ErrorBoxWatcher boxes;
-    boxes.whileShown([&window](QMessageBox&) {
-        Child::click(window.Push);
-        Child::click(window.Speed);
+    boxes.whileShown([&active](QMessageBox&) {
+        Child::click(active.window.Push);
+        Child::click(active.window.Speed);
     });
 
-    Child::click(window.Throwing);
+    Child::click(active.window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
-    QCOMPARE(sandbox.clicks, 0);
+    QCOMPARE(active.sandbox.clicks, 0);
 }
 
 void ShellTest::typedTextInAMessageIsNeverMarkup()
 {
-    Shell shell;
-    Sandbox sandbox(shell.application);
-    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
-    shell.application.showMainWindow(sandbox);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    sandbox.failure = [] { throw EConvertError("'<b>%s</b>' is not a valid integer value"); };
+    ActiveSandbox active;
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
+    active.sandbox.failure = [] {
+        throw EConvertError("'<b>%s</b>' is not a valid integer value");
+    };
     Qt::TextFormat format = Qt::AutoText;
     ErrorBoxWatcher boxes;
     boxes.whileShown([&format](QMessageBox& box) { format = box.textFormat(); });
 
-    Child::click(window.Throwing);
+    Child::click(active.window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(boxes.seen().front().text,
@@ -239,13 +247,10 @@ void ShellTest::theBoxStaysOnTheScreenWithOkInSight()
     QFETCH(QString, text);
     QFETCH(bool, scrolls);
 
-    Shell shell;
-    Sandbox sandbox(shell.application);
-    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
-    shell.application.showMainWindow(sandbox);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ActiveSandbox active;
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
     const std::string typed = text.toStdString();
-    sandbox.failure = [&typed] {
+    active.sandbox.failure = [&typed] {
         throw EConvertError("'" + typed + "' is not a valid integer value");
     };
     QRect box;
@@ -271,7 +276,7 @@ void ShellTest::theBoxStaysOnTheScreenWithOkInSight()
         messageShown = message->text();
     });
 
-    Child::click(window.Throwing);
+    Child::click(active.window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
 
     const QString shown = "'" + text + "' is not a valid integer value.";
@@ -292,12 +297,9 @@ void ShellTest::theBoxStaysOnTheScreenWithOkInSight()
 // with no button to minimise or maximise it.
 void ShellTest::theBoxIsADialogOfTheActiveWindow()
 {
-    Shell shell;
-    Sandbox sandbox(shell.application);
-    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
-    shell.application.showMainWindow(sandbox);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    sandbox.failure = [] { throw EDivByZero("Division by zero"); };
+    ActiveSandbox active;
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
+    active.sandbox.failure = [] { throw EDivByZero("Division by zero"); };
     QWidget* owner = nullptr;
     QWindow* transientParent = nullptr;
     Qt::WindowFlags flags;
@@ -308,11 +310,11 @@ void ShellTest::theBoxIsADialogOfTheActiveWindow()
         flags = shown.windowFlags();
     });
 
-    Child::click(window.Throwing);
+    Child::click(active.window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
 
-    QCOMPARE(owner, &window);
-    QCOMPARE(transientParent, window.windowHandle());
+    QCOMPARE(owner, &active.window);
+    QCOMPARE(transientParent, active.window.windowHandle());
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -321,12 +323,9 @@ void ShellTest::theBoxIsADialogOfTheActiveWindow()
 
 void ShellTest::escapeLeavesTheBoxOpen()
 {
-    Shell shell;
-    Sandbox sandbox(shell.application);
-    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
-    shell.application.showMainWindow(sandbox);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    sandbox.failure = [] { throw EIntOverflow("Integer overflow"); };
+    ActiveSandbox active;
+    QVERIFY(QTest::qWaitForWindowActive(&active.window));
+    active.sandbox.failure = [] { throw EIntOverflow("Integer overflow"); };
     bool openAfterEscape = false;
     ErrorBoxWatcher boxes;
     boxes.whileShown([&openAfterEscape](QMessageBox& shown) {
@@ -334,7 +333,7 @@ void ShellTest::escapeLeavesTheBoxOpen()
         openAfterEscape = shown.isVisible();
     });
 
-    Child::click(window.Throwing);
+    Child::click(active.window.Throwing);
     QTRY_COMPARE(boxes.seen().size(), 1);
     QVERIFY(openAfterEscape);
 }

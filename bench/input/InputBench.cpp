@@ -4,16 +4,12 @@
 // Prints one line of figures; run it through run.sh, one process per case, so
 // that the peak resident memory is that of the case alone.
 
-#include "desktop/ActivationEvents.h"
 #include "desktop/DesktopFrontEnd.h"
-#include "desktop/EntryField.h"
-#include "desktop/FormView.h"
+#include "desktop/EntryFieldWidget.h"
 #include "desktop/FormWidget.h"
-#include "desktop/Label.h"
-#include "exercise/ExerciseView.h"
-#include "exercise/TFormcen.h"
+#include "desktop/LabelWidget.h"
+#include "drill/Drill.h"
 #include "frame/Application.h"
-#include "result/TFormcan.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,12 +138,7 @@ void typeText(QWidget* window, const char* text)
     }
 }
 
-// The Qt widget that draws a window, and its elements by their design names.
-desktop::FormWidget& widgetOf(const Form& form)
-{
-    return static_cast<const desktop::FormView&>(form.view()).widget();
-}
-
+// The elements of a window by their design names.
 template <class Widget = QWidget> Widget* named(QWidget& window, const char* name)
 {
     return window.findChild<Widget*>(QString::fromLatin1(name));
@@ -182,13 +173,10 @@ int main(int argc, char* argv[])
 
     desktop::DesktopFrontEnd desktop;
     Application application(desktop);
-    desktop::ActivationEvents activation(application);
-    ExerciseView exercise;
-    TFormcan result(application, exercise);
-    TFormcen drill(application, exercise, result);
-    application.showMainWindow(drill);
-    QWidget& Formcen = widgetOf(drill);
-    QWidget& Formcan = widgetOf(result);
+    Drill drill(application);
+    drill.start();
+    QWidget& Formcen = *desktop.widget(drill.Formcen);
+    QWidget& Formcan = *desktop.widget(drill.Formcan);
     if (!QTest::qWaitForWindowExposed(&Formcen)) {
         std::fprintf(stderr, "the exercise window did not show\n");
         return 1;
@@ -201,13 +189,13 @@ int main(int argc, char* argv[])
     QApplication::clipboard()->setText(longText(which, length));
     const bool answerCase = which == Case::Answer;
     if (answerCase) {
-        named<desktop::EntryField>(Formcen, "Edit1")->selectAll();
+        named<desktop::EntryFieldWidget>(Formcen, "Edit1")->selectAll();
         typeText(&Formcen, "3");
         click(named(Formcen, "SpeedButton5"));
         typeText(&Formcen, "4");
         click(named(Formcen, "SpeedButton6"));
     }
-    auto* field = named<desktop::EntryField>(Formcen, answerCase ? "Edit3" : "Edit1");
+    auto* field = named<desktop::EntryFieldWidget>(Formcen, answerCase ? "Edit3" : "Edit1");
     field->selectAll();
 
     PaintWatch fieldPainted([field](QWidget& widget) { return &widget == field; });
@@ -269,7 +257,7 @@ int main(int argc, char* argv[])
                 Milliseconds(goReturned - goStart).count(), processorToPaint, kBusyAfterMs / 1000,
                 processorAfter, residentBefore / 1024, peakResidentKiB() / 1024);
     if (answerCase) {
-        const auto* answer = named<desktop::Label>(Formcan, "Label2");
+        const auto* answer = named<desktop::LabelWidget>(Formcan, "Label2");
         std::printf("  answer label %dx%d text=%lld\n", answer->width(), answer->height(),
                     static_cast<long long>(answer->text().size()));
     } else {

@@ -1,19 +1,19 @@
 #include "desktop/AccessibleEntryField.h"
 
-#include "desktop/EntryField.h"
+#include "desktop/EntryFieldWidget.h"
 
 #include <QFontMetrics>
 
 namespace desktop {
 
-AccessibleEntryField::AccessibleEntryField(EntryField* field)
+AccessibleEntryField::AccessibleEntryField(EntryFieldWidget* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
 {
 }
 
-EntryField* AccessibleEntryField::field() const
+EntryFieldWidget* AccessibleEntryField::field() const
 {
-    return static_cast<EntryField*>(widget());
+    return static_cast<EntryFieldWidget*>(widget());
 }
 
 QString AccessibleEntryField::text(QAccessible::Text kind) const

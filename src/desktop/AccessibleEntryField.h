@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-class EntryField;
+class EntryFieldWidget;
 
 // An entry field as assistive technology sees it: editable text named by
 // the prompt beside it, whose characters, caret and selection a reader can
@@ -15,7 +15,7 @@ class AccessibleEntryField : public QAccessibleWidget,
                              public QAccessibleEditableTextInterface
 {
 public:
-    explicit AccessibleEntryField(EntryField* field);
+    explicit AccessibleEntryField(EntryFieldWidget* field);
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
@@ -42,7 +42,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    EntryField* field() const;
+    EntryFieldWidget* field() const;
 };
 
 } // namespace desktop

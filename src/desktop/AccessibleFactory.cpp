@@ -4,11 +4,11 @@
 #include "desktop/AccessibleForm.h"
 #include "desktop/AccessibleLabel.h"
 #include "desktop/AccessibleSpeedButton.h"
-#include "desktop/EntryField.h"
+#include "desktop/EntryFieldWidget.h"
 #include "desktop/FormWidget.h"
-#include "desktop/Label.h"
-#include "desktop/PictureBox.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,11 +28,11 @@ template <class Kind> Kind* asKind(const QString& className, QObject* object)
 }
 
 // An alert is read out whole, labels in their order, each time the focus
-// enters it; a frame only names itself and the focused element.
+// enters it; an ordinary window only names itself and the focused element.
 QAccessible::Role windowRole(WindowRole role)
 {
     switch (role) {
-    case WindowRole::Frame:
+    case WindowRole::Standard:
         return QAccessible::Window;
     case WindowRole::Alert:
         return QAccessible::AlertMessage;
@@ -49,16 +49,16 @@ void AccessibleFactory::install()
 
 QAccessibleInterface* AccessibleFactory::create(const QString& className, QObject* object)
 {
-    if (auto* label = asKind<Label>(className, object)) {
+    if (auto* label = asKind<LabelWidget>(className, object)) {
         return new AccessibleLabel(label);
     }
-    if (auto* button = asKind<SpeedButton>(className, object)) {
+    if (auto* button = asKind<SpeedButtonWidget>(className, object)) {
         return new AccessibleSpeedButton(button);
     }
-    if (auto* field = asKind<EntryField>(className, object)) {
+    if (auto* field = asKind<EntryFieldWidget>(className, object)) {
         return new AccessibleEntryField(field);
     }
-    if (auto* picture = asKind<PictureBox>(className, object)) {
+    if (auto* picture = asKind<PictureBoxWidget>(className, object)) {
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     }
     if (auto* window = asKind<FormWidget>(className, object)) {

@@ -1,19 +1,19 @@
 #include "desktop/AccessibleLabel.h"
 
-#include "desktop/Label.h"
+#include "desktop/LabelWidget.h"
 #include "desktop/Mnemonic.h"
 
 #include <QFontMetrics>
 
 namespace desktop {
 
-AccessibleLabel::AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText)
+AccessibleLabel::AccessibleLabel(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText)
 {
 }
 
-Label* AccessibleLabel::label() const
+LabelWidget* AccessibleLabel::label() const
 {
-    return static_cast<Label*>(widget());
+    return static_cast<LabelWidget*>(widget());
 }
 
 QString AccessibleLabel::shownText() const

@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-class Label;
+class LabelWidget;
 
 // A label as assistive technology sees it: static text named by what it
 // shows, with its characters readable one by one, so a reader can say it
@@ -12,7 +12,7 @@ class Label;
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit AccessibleLabel(Label* label);
+    explicit AccessibleLabel(LabelWidget* label);
 
     QString text(QAccessible::Text kind) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -33,7 +33,7 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    Label* label() const;
+    LabelWidget* label() const;
     QString shownText() const;
 };
 

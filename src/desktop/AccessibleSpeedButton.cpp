@@ -1,20 +1,20 @@
 #include "desktop/AccessibleSpeedButton.h"
 
 #include "desktop/Mnemonic.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QApplication>
 
 namespace desktop {
 
-AccessibleSpeedButton::AccessibleSpeedButton(SpeedButton* button)
+AccessibleSpeedButton::AccessibleSpeedButton(SpeedButtonWidget* button)
     : QAccessibleWidget(button, QAccessible::Button)
 {
 }
 
-SpeedButton* AccessibleSpeedButton::button() const
+SpeedButtonWidget* AccessibleSpeedButton::button() const
 {
-    return static_cast<SpeedButton*>(widget());
+    return static_cast<SpeedButtonWidget*>(widget());
 }
 
 QString AccessibleSpeedButton::text(QAccessible::Text kind) const
@@ -68,7 +68,7 @@ void AccessibleSpeedButton::doAction(const QString& actionName)
 
 bool AccessibleSpeedButton::canBeClicked() const
 {
-    const SpeedButton* target = button();
+    const SpeedButtonWidget* target = button();
     const QWidget* modal = QApplication::activeModalWidget();
     return target->isVisible() && target->isEnabled() &&
            (modal == nullptr || modal == target->window());

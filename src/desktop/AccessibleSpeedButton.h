@@ -4,14 +4,14 @@
 
 namespace desktop {
 
-class SpeedButton;
+class SpeedButtonWidget;
 
 // A speed button as assistive technology sees it: a button named by its
 // caption that can be pressed, though the keyboard never reaches it.
 class AccessibleSpeedButton : public QAccessibleWidget
 {
 public:
-    explicit AccessibleSpeedButton(SpeedButton* button);
+    explicit AccessibleSpeedButton(SpeedButtonWidget* button);
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
@@ -25,7 +25,7 @@ public:
     void doAction(const QString& actionName) override;
 
 private:
-    SpeedButton* button() const;
+    SpeedButtonWidget* button() const;
     bool canBeClicked() const;
     QString accessKey() const;
 };

@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-class Application;
-class Form;
-class QWindow;
+class WindowEvents;
 
 namespace desktop {
+
+class DesktopFrontEnd;
 
 // Tells the frame what Qt reports of activation and input: a window of the
 // program (or another) became active, a mouse button went down or a key
@@ -20,15 +20,15 @@ class ActivationEvents : public QObject
     Q_OBJECT
 
 public:
-    explicit ActivationEvents(Application& application);
+    // Names the windows as `windows` knows them.
+    ActivationEvents(WindowEvents& events, const DesktopFrontEnd& windows);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Form* formOf(const QObject* window) const;
-
-    Application& m_application;
+    WindowEvents& m_events;
+    const DesktopFrontEnd& m_windows;
 };
 
 } // namespace desktop

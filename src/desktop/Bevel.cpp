@@ -50,7 +50,7 @@ void Bevel::button(QPainter& painter, const QRect& rect, const QPalette& colours
     }
 }
 
-void Bevel::frame(QPainter& painter, const QRect& rect, const QColor& colour)
+void Bevel::outline(QPainter& painter, const QRect& rect, const QColor& colour)
 {
     ring(painter, rect, colour, colour);
 }

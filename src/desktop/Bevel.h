@@ -23,8 +23,8 @@ public:
     static void button(QPainter& painter, const QRect& rect, const QPalette& colours, bool down,
                        const QBrush& face);
 
-    // A plain one-pixel frame, as around the focused push button.
-    static void frame(QPainter& painter, const QRect& rect, const QColor& colour);
+    // A plain one-pixel outline, as around the focused push button.
+    static void outline(QPainter& painter, const QRect& rect, const QColor& colour);
 
 private:
     struct Shades

@@ -21,7 +21,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_FrameDefaultButton:
         if (option != nullptr && painter != nullptr) {
             // Around the focused button, on the outermost ring of its rectangle.
-            Bevel::frame(*painter, option->rect, option->palette.shadow().color());
+            Bevel::outline(*painter, option->rect, option->palette.shadow().color());
             return;
         }
         break;
@@ -38,10 +38,10 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (element == CE_PushButtonBevel && button != nullptr &&
         !(button->features & QStyleOptionButton::DefaultButton)) {
         // The classic style keeps the outermost ring of every button that
-        // may take the frame of the focused one free for it, so a button
+        // may take the outline of the focused one free for it, so a button
         // without the focus would show its face one pixel short of its
         // rectangle on every side. On the desktop only the focused button
-        // gives that ring to its frame; any other face fills the rectangle.
+        // gives that ring to its outline; any other face fills the rectangle.
         QStyleOptionButton whole = *button;
         whole.features &= ~QStyleOptionButton::AutoDefaultButton;
         QProxyStyle::drawControl(element, &whole, painter, widget);
@@ -62,7 +62,7 @@ bool ClassicStyle::drawButtonPanel(const QStyleOption& option, QPainter& painter
     const bool down = option.state & State_Sunken;
     if (down && (button->features & QStyleOptionButton::DefaultButton)) {
         painter.fillRect(option.rect, face);
-        Bevel::frame(painter, option.rect, option.palette.dark().color());
+        Bevel::outline(painter, option.rect, option.palette.dark().color());
         return true;
     }
     if (option.state & (State_Raised | State_Sunken)) {

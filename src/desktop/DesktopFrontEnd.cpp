@@ -1,11 +1,12 @@
 #include "desktop/DesktopFrontEnd.h"
 
 #include "desktop/AccessibleFactory.h"
+#include "desktop/ActivationEvents.h"
 #include "desktop/Artwork.h"
 #include "desktop/ClassicStyle.h"
 #include "desktop/DesignText.h"
-#include "desktop/ErrorBox.h"
-#include "desktop/FormView.h"
+#include "desktop/ErrorBoxDialog.h"
+#include "desktop/DesktopWindow.h"
 #include "desktop/FormWidget.h"
 #include "desktop/Platform.h"
 #include "desktop/Theme.h"
@@ -16,6 +17,9 @@
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace desktop {
 
@@ -53,20 +57,55 @@ DesktopFrontEnd::DesktopFrontEnd()
 
 DesktopFrontEnd::~DesktopFrontEnd() = default;
 
-std::unique_ptr<WindowView> DesktopFrontEnd::createWindow(Form& form, const FormDesign& design)
+void DesktopFrontEnd::connect(WindowEvents& events)
 {
-    return std::make_unique<FormView>(form, design);
+    m_events = &events;
+    m_activation = std::make_unique<ActivationEvents>(events, *this);
 }
 
-void DesktopFrontEnd::showBox(std::string_view title, std::string_view message,
-                              const WindowView* owner)
+std::unique_ptr<ToolkitWindow> DesktopFrontEnd::createWindow(Form& window,
+                                                             const FormDesign& design)
+{
+    return std::make_unique<DesktopWindow>(*this, window,
+                                           std::make_unique<FormWidget>(events(), window, design));
+}
+
+void DesktopFrontEnd::showErrorBox(std::string_view title, std::string_view message,
+                                   const Form* owner, std::function<void()> answered)
 {
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }
     // The box belongs to the window the child was using, and stays above it.
-    QWidget* parent = owner != nullptr ? &static_cast<const FormView*>(owner)->widget() : nullptr;
-    ErrorBox::report(designText(title), message, parent);
+    QWidget* parent = owner != nullptr ? widget(*owner) : nullptr;
+    ErrorBoxDialog::report(designText(title), message, parent);
+    answered();
+}
+
+FormWidget* DesktopFrontEnd::widget(const Form& window) const
+{
+    const auto found = std::find_if(m_windows.begin(), m_windows.end(),
+                                    [&window](const auto& each) { return each.first == &window; });
+    return found != m_windows.end() ? found->second : nullptr;
+}
+
+Form* DesktopFrontEnd::windowOf(const QObject* qtWindow) const
+{
+    const auto found =
+        std::find_if(m_windows.begin(), m_windows.end(), [qtWindow](const auto& each) {
+            return each.second == qtWindow || each.second->windowHandle() == qtWindow;
+        });
+    return found != m_windows.end() ? found->first : nullptr;
+}
+
+void DesktopFrontEnd::windowBuilt(Form& window, FormWidget& widget)
+{
+    m_windows.emplace_back(&window, &widget);
+}
+
+void DesktopFrontEnd::windowGone(const Form& window)
+{
+    std::erase_if(m_windows, [&window](const auto& each) { return each.first == &window; });
 }
 
 int DesktopFrontEnd::exec()

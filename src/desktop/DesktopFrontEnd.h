@@ -5,7 +5,16 @@
 
 #include <QTranslator>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QObject;
+
 namespace desktop {
+
+class ActivationEvents;
+class FormWidget;
 
 // The program drawn with Qt Widgets: the classic style and colours, the
 // icon, Qt's own words in Italian, assistive technology, and the windows and
@@ -16,22 +25,38 @@ public:
     DesktopFrontEnd();
     ~DesktopFrontEnd() override;
 
-    std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
-    void showBox(std::string_view title, std::string_view message,
-                 const WindowView* owner) override;
+    void connect(WindowEvents& events) override;
+    std::unique_ptr<ToolkitWindow> createWindow(Form& window, const FormDesign& design) override;
+    void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
+                      std::function<void()> answered) override;
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;
 
     int exec();
 
+    // The widget drawing a window of the frame, or null.
+    FormWidget* widget(const Form& window) const;
+    // The frame's window a Qt window (widget or window handle) draws, or
+    // null: one being destroyed is no longer one of the program's.
+    Form* windowOf(const QObject* qtWindow) const;
+    void windowBuilt(Form& window, FormWidget& widget);
+    void windowGone(const Form& window);
+
     // A path in the system's bytes as the frame takes it: UTF-8, with what
     // the file-name encoding cannot decode as U+FFFD.
     static std::string pathText(const QByteArray& nativePath);
 
+protected:
+    // Where the widgets report what the child does.
+    WindowEvents& events() const { return *m_events; }
+
 private:
     QTranslator m_toolkitTexts;
     AccessibleUpdates m_accessibleUpdates;
+    WindowEvents* m_events = nullptr;
+    std::unique_ptr<ActivationEvents> m_activation;
+    std::vector<std::pair<Form*, FormWidget*>> m_windows;
 };
 
 } // namespace desktop

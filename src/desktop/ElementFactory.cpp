@@ -3,16 +3,14 @@
 #include "desktop/Artwork.h"
 #include "desktop/ButtonElement.h"
 #include "desktop/DesignText.h"
-#include "desktop/EntryField.h"
+#include "desktop/EntryFieldWidget.h"
 #include "desktop/EntryFieldElement.h"
-#include "desktop/Label.h"
+#include "desktop/LabelWidget.h"
 #include "desktop/LabelElement.h"
-#include "desktop/PictureBox.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 #include "desktop/Theme.h"
-#include "frame/Application.h"
-#include "frame/Form.h"
 #include "frame/PictureBox.h"
 #include "frame/PushButton.h"
 #include "frame/SpeedButton.h"
@@ -51,7 +49,7 @@ using Built = ElementFactory::Built;
 // Labels size themselves to their text: only the top-left corner is placed.
 Built createLabel(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* label = new Label(surface);
+    auto* label = new LabelWidget(surface);
     label->setFont(look.font);
     setColours(*label, {{QPalette::Window, look.background}, {QPalette::WindowText, look.ink}});
     label->setText(designText(design.text));
@@ -62,7 +60,7 @@ Built createLabel(QWidget* surface, const ElementDesign& design, const Look& loo
 // Entry fields take their width from the row and their height from the font.
 Built createEntryField(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* field = new EntryField(surface);
+    auto* field = new EntryFieldWidget(surface);
     field->setFont(look.font);
     field->setColour(look.background);
     field->setTextColour(look.ink);
@@ -74,7 +72,7 @@ Built createEntryField(QWidget* surface, const ElementDesign& design, const Look
 
 Built createSpeedButton(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* button = new SpeedButton(surface);
+    auto* button = new SpeedButtonWidget(surface);
     button->setFont(look.font);
     setColours(*button, {{QPalette::ButtonText, look.ink}});
     button->setText(designText(design.text));
@@ -84,7 +82,7 @@ Built createSpeedButton(QWidget* surface, const ElementDesign& design, const Loo
 
 Built createPushButton(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* button = new PushButton(surface);
+    auto* button = new PushButtonWidget(surface);
     button->setFont(look.font);
     button->setText(designText(design.text));
     button->setGeometry(rectangle(design.place));
@@ -93,7 +91,7 @@ Built createPushButton(QWidget* surface, const ElementDesign& design, const Look
 
 Built createPictureBox(QWidget* surface, const ElementDesign& design, const Look& look)
 {
-    auto* box = new PictureBox(surface);
+    auto* box = new PictureBoxWidget(surface);
     setColours(*box, {{QPalette::Window, look.background}});
     box->setPicture(Artwork::picture(designText(design.picture)));
     box->setGeometry(rectangle(design.place));
@@ -119,7 +117,7 @@ Built createKind(QWidget* surface, const ElementDesign& design, const Look& look
 
 } // namespace
 
-ElementFactory::Built ElementFactory::create(Form& form, QWidget& surface, const FormDesign& window,
+ElementFactory::Built ElementFactory::create(QWidget& surface, const FormDesign& window,
                                              const ElementDesign& design)
 {
     const FontDesign font = design.font.value_or(window.font);
@@ -140,15 +138,8 @@ ElementFactory::Built ElementFactory::create(Form& form, QWidget& surface, const
     element->setVisible(design.visible);
 
     if (!design.accessKey.empty()) {
-        if (auto* button = qobject_cast<SpeedButton*>(element)) {
+        if (auto* button = qobject_cast<SpeedButtonWidget*>(element)) {
             button->setAccessKey(QKeySequence(designText(design.accessKey)));
-        }
-    }
-    if (design.onClick != nullptr) {
-        if (auto* button = qobject_cast<QAbstractButton*>(element)) {
-            const Handler onClick = design.onClick;
-            QObject::connect(button, &QAbstractButton::clicked, &surface,
-                             [&form, onClick] { form.application().run(form, onClick); });
         }
     }
     return built;

@@ -5,13 +5,12 @@
 
 #include <memory>
 
-class Form;
 class QWidget;
 
 namespace desktop {
 
 // Builds one element of a window from its design row, on the window's
-// client surface, and binds its click to the window's handler.
+// client surface.
 class ElementFactory
 {
 public:
@@ -21,8 +20,7 @@ public:
         std::unique_ptr<Element> element; // what the handlers reach it through
     };
 
-    static Built create(Form& form, QWidget& surface, const FormDesign& window,
-                        const ElementDesign& design);
+    static Built create(QWidget& surface, const FormDesign& window, const ElementDesign& design);
 };
 
 } // namespace desktop

@@ -1,12 +1,12 @@
 #include "desktop/EntryFieldElement.h"
 
 #include "desktop/DesignText.h"
-#include "desktop/EntryField.h"
+#include "desktop/EntryFieldWidget.h"
 #include "desktop/Theme.h"
 
 namespace desktop {
 
-EntryFieldElement::EntryFieldElement(desktop::EntryField& field)
+EntryFieldElement::EntryFieldElement(desktop::EntryFieldWidget& field)
     : WidgetElement(field), m_field(field)
 {
 }

@@ -5,13 +5,13 @@
 
 namespace desktop {
 
-class EntryField;
+class EntryFieldWidget;
 
 // The frame's entry field, drawn by a desktop entry field.
 class EntryFieldElement : public WidgetElement<::EntryField>
 {
 public:
-    explicit EntryFieldElement(desktop::EntryField& field);
+    explicit EntryFieldElement(desktop::EntryFieldWidget& field);
 
     std::string text() const override;
     void setText(std::string_view text) override;
@@ -19,7 +19,7 @@ public:
     void giveFocus() override;
 
 private:
-    desktop::EntryField& m_field;
+    desktop::EntryFieldWidget& m_field;
 };
 
 } // namespace desktop

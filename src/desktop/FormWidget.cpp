@@ -1,14 +1,13 @@
 #include "desktop/FormWidget.h"
 
-#include "desktop/DesignText.h"
-
 #include "desktop/AccessibleForm.h"
 #include "desktop/ClientArea.h"
+#include "desktop/DesignText.h"
 #include "desktop/ElementFactory.h"
-#include "desktop/Label.h"
+#include "desktop/LabelWidget.h"
 #include "desktop/Theme.h"
-#include "frame/Application.h"
-#include "frame/Form.h"
+#include "frame/WindowEvents.h"
+#include "frame/WindowRules.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,7 +33,8 @@ bool isWindowedControl(ElementKind kind)
 
 } // namespace
 
-FormWidget::FormWidget(Form& form, const FormDesign& design) : m_form(form), m_design(design)
+FormWidget::FormWidget(WindowEvents& events, Form& window, const FormDesign& design)
+    : m_events(events), m_window(window), m_design(design)
 {
     setObjectName(designText(design.name));
     setWindowTitle(designText(design.caption));
@@ -56,33 +56,39 @@ FormWidget::~FormWidget() = default;
 
 void FormWidget::buildElements()
 {
-    std::vector<std::pair<int, QWidget*>> tabOrder;
     std::vector<QWidget*> windowedControls;
     for (const ElementDesign& row : m_design.elements) {
-        ElementFactory::Built built = ElementFactory::create(m_form, *surface(), m_design, row);
+        ElementFactory::Built built = ElementFactory::create(*surface(), m_design, row);
         // Access keys are seen on their way to the focused element, in
         // turn with the keys typed before them (see pressAccessKey).
         built.widget->installEventFilter(this);
-        if (row.tabOrder >= 0) {
-            tabOrder.emplace_back(row.tabOrder, built.widget);
-        }
         if (isWindowedControl(row.kind)) {
             windowedControls.push_back(built.widget);
         }
-        m_elements.emplace_back(row.name, std::move(built.element));
+        reportClicks(*built.widget, m_widgets.size());
+        m_widgets.push_back(built.widget);
+        m_elements.push_back(std::move(built.element));
     }
     for (QWidget* control : windowedControls) {
         control->raise();
     }
     for (const ElementDesign& row : m_design.elements) {
         if (!row.labelledBy.empty()) {
-            widget<Label>(row.labelledBy)->setBuddy(widget<QWidget>(row.name));
+            widget<LabelWidget>(row.labelledBy)->setBuddy(widget<QWidget>(row.name));
         }
     }
-    std::stable_sort(tabOrder.begin(), tabOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Qt skips what cannot take the focus and wraps round by itself.
+    const std::vector<std::size_t> tabOrder = WindowRules::tabOrder(m_design);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+        QWidget::setTabOrder(m_widgets[tabOrder[i - 1]], m_widgets[tabOrder[i]]);
+    }
+}
+
+void FormWidget::reportClicks(QWidget& element, std::size_t index)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(&element)) {
+        QObject::connect(button, &QAbstractButton::clicked, this,
+                         [this, index] { m_events.clicked(m_window, index); });
     }
 }
 
@@ -93,23 +99,13 @@ QWidget* FormWidget::surface() const
 
 Element* FormWidget::element(std::string_view name) const
 {
-    for (const auto& [elementName, element] : m_elements) {
-        if (elementName == name) {
-            return element.get();
-        }
-    }
-    return nullptr;
+    const std::optional<std::size_t> found = WindowRules::find(m_design, name);
+    return found.has_value() ? m_elements[*found].get() : nullptr;
 }
 
-void FormWidget::showAsMainWindow()
+QRect FormWidget::openingScreen() const
 {
-    const QRect screen = this->screen()->geometry();
-    const int left = std::max(0, (screen.width() - m_design.outerWidth) / 2);
-    const int top = std::max(0, (screen.height() - m_design.outerHeight) / 2);
-    move(screen.left() + left, screen.top() + top);
-    show();
-    raise();
-    activateWindow();
+    return screen()->geometry();
 }
 
 // A screen reader reads a window out when it is reported active, then the
@@ -140,7 +136,7 @@ void FormWidget::reportAboutToActivate()
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {
-    if (m_form.application().closeRequested(m_form)) {
+    if (m_events.closeRequested(m_window)) {
         event->accept();
     } else {
         event->ignore();
@@ -164,21 +160,22 @@ void FormWidget::keyPressEvent(QKeyEvent* event)
 // operand typed just before "OK" would land in the next field.
 bool FormWidget::pressAccessKey(const QKeyEvent& key)
 {
-    const QKeySequence pressed(key.keyCombination());
-    for (const ElementDesign& row : m_design.elements) {
-        if (row.accessKey.empty() || pressed != QKeySequence(designText(row.accessKey))) {
-            continue;
-        }
-        auto* button = widget<QAbstractButton>(row.name);
-        if (button->isVisible() && button->isEnabled()) {
-            // Holding the key down clicks once, as holding the mouse does.
-            if (!key.isAutoRepeat()) {
-                button->click();
-            }
-            return true;
+    const QString pressed =
+        QKeySequence(key.keyCombination()).toString(QKeySequence::PortableText);
+    const std::optional<std::size_t> target =
+        WindowRules::accessKeyTarget(m_design, frameText(pressed), [this](std::size_t element) {
+            return m_widgets[element]->isVisible() && m_widgets[element]->isEnabled();
+        });
+    if (!target.has_value()) {
+        return false;
+    }
+    // Holding the key down clicks once, as holding the mouse does.
+    if (!key.isAutoRepeat()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(m_widgets[*target])) {
+            button->click();
         }
     }
-    return false;
+    return true;
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event)
@@ -189,9 +186,9 @@ void FormWidget::resizeEvent(QResizeEvent* event)
 
 void FormWidget::showEvent(QShowEvent* event)
 {
-    if (!m_watchingFrame && windowHandle() != nullptr) {
+    if (!m_watchingWindowHandle && windowHandle() != nullptr) {
         windowHandle()->installEventFilter(this);
-        m_watchingFrame = true;
+        m_watchingWindowHandle = true;
     }
     QWidget::showEvent(event);
 }
@@ -207,14 +204,14 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle() && event->type() == QEvent::FocusIn) {
         reportAboutToActivate();
     }
-    // The window's size is given with its frame, which the window manager
+    // The window's size is given with its border, which the window manager
     // only tells once the window is up.
     if (watched == windowHandle() && !m_outerSizeFitted) {
         switch (event->type()) {
         case QEvent::Expose:
         case QEvent::Move:
         case QEvent::Resize:
-            fitOuterSizeToFrame();
+            fitOuterSizeToBorder();
             break;
         default:
             break;
@@ -223,15 +220,15 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FormWidget::fitOuterSizeToFrame()
+void FormWidget::fitOuterSizeToBorder()
 {
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull()) {
-        return; // no frame (yet): the client area is the whole window
+    const QMargins border = windowHandle()->frameMargins();
+    if (border.isNull()) {
+        return; // no border (yet): the client area is the whole window
     }
     m_outerSizeFitted = true;
-    resize(m_design.outerWidth - frame.left() - frame.right(),
-           m_design.outerHeight - frame.top() - frame.bottom());
+    resize(m_design.outerWidth - border.left() - border.right(),
+           m_design.outerHeight - border.top() - border.bottom());
 }
 
 void FormWidget::placeOnMonitorOf(const QWidget& other)

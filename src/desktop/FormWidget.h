@@ -11,6 +11,8 @@
 #include <vector>
 
 class Form;
+class QAbstractButton;
+class WindowEvents;
 
 namespace desktop {
 
@@ -18,22 +20,21 @@ class ClientArea;
 
 // A window as Qt Widgets draws it, built from its design at start-up. Its
 // elements are children of a scrolling client area; its close box and its
-// outer size follow the desktop the windows were drawn for.
+// outer size, border included, follow the desktop the windows were drawn for.
 class FormWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    FormWidget(Form& form, const FormDesign& design);
+    // Reports what the child does to `window` through `events`.
+    FormWidget(WindowEvents& events, Form& window, const FormDesign& design);
     ~FormWidget() override;
-
-    Form& form() const { return m_form; }
 
     // The element the design names, as the handlers reach it; null if none.
     Element* element(std::string_view name) const;
 
-    // Start-up: centred on the screen, active, first element in tab order focused.
-    void showAsMainWindow();
+    // The screen the window opens on, where the frame centres it.
+    QRect openingScreen() const;
     void placeOnMonitorOf(const QWidget& other);
 
     // Tells assistive technology that the window became active anew, for an
@@ -53,6 +54,7 @@ protected:
 
 private:
     void buildElements();
+    void reportClicks(QWidget& element, std::size_t index);
     bool pressAccessKey(const QKeyEvent& key);
     // The widget drawing the element the design names.
     template <class Widget> Widget* widget(std::string_view name) const
@@ -60,14 +62,17 @@ private:
         return findChild<Widget*>(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
-    void fitOuterSizeToFrame();
+    void fitOuterSizeToBorder();
     void reportAboutToActivate();
 
-    Form& m_form;
+    WindowEvents& m_events;
+    Form& m_window;
     const FormDesign& m_design;
     ClientArea* m_clientArea = nullptr;
-    std::vector<std::pair<std::string_view, std::unique_ptr<Element>>> m_elements;
-    bool m_watchingFrame = false;
+    // By their place in the design.
+    std::vector<QWidget*> m_widgets;
+    std::vector<std::unique_ptr<Element>> m_elements;
+    bool m_watchingWindowHandle = false;
     bool m_outerSizeFitted = false;
 };
 

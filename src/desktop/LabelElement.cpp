@@ -1,11 +1,11 @@
 #include "desktop/LabelElement.h"
 
 #include "desktop/DesignText.h"
-#include "desktop/Label.h"
+#include "desktop/LabelWidget.h"
 
 namespace desktop {
 
-LabelElement::LabelElement(desktop::Label& label) : WidgetElement(label), m_label(label) {}
+LabelElement::LabelElement(desktop::LabelWidget& label) : WidgetElement(label), m_label(label) {}
 
 std::string LabelElement::text() const
 {

@@ -5,19 +5,19 @@
 
 namespace desktop {
 
-class Label;
+class LabelWidget;
 
 // The frame's label, drawn by a desktop label.
 class LabelElement : public WidgetElement<::Label>
 {
 public:
-    explicit LabelElement(desktop::Label& label);
+    explicit LabelElement(desktop::LabelWidget& label);
 
     std::string text() const override;
     void setText(std::string_view text) override;
 
 private:
-    desktop::Label& m_label;
+    desktop::LabelWidget& m_label;
 };
 
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "desktop/Theme.h"
 
+#include "frame/WindowRules.h"
+
 #include <array>
 
 namespace desktop {
@@ -53,8 +55,8 @@ QFont Theme::font(const FontDesign& design)
     font.setFamilies({QString::fromLatin1(kFreeSansSerif)});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(design.pixelHeight);
-    font.setBold(design.style == FontStyle::Bold || design.style == FontStyle::BoldItalic);
-    font.setItalic(design.style == FontStyle::Italic || design.style == FontStyle::BoldItalic);
+    font.setBold(WindowRules::isBold(design.style));
+    font.setItalic(WindowRules::isItalic(design.style));
     return font;
 }
 

@@ -12,7 +12,6 @@ public:
     explicit WidgetElement(QWidget& widget) : m_widget(widget) {}
 
     void setVisible(bool visible) override { m_widget.setVisible(visible); }
-    void setEnabled(bool enabled) override { m_widget.setEnabled(enabled); }
 
     QWidget& widget() const { return m_widget; }
 

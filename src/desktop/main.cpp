@@ -1,11 +1,8 @@
-#include "desktop/ActivationEvents.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "desktop/DisplayGuard.h"
 #include "desktop/Platform.h"
-#include "exercise/ExerciseView.h"
-#include "exercise/TFormcen.h"
+#include "drill/Drill.h"
 #include "frame/Application.h"
-#include "result/TFormcan.h"
 
 #include <QApplication>
 
@@ -23,10 +20,7 @@ int main(int argc, char* argv[])
 
     desktop::DesktopFrontEnd desktop;
     Application application(desktop);
-    desktop::ActivationEvents activation(application);
-    ExerciseView exercise;
-    TFormcan Formcan(application, exercise);
-    TFormcen Formcen(application, exercise, Formcan);
-    application.showMainWindow(Formcen);
+    Drill drill(application);
+    drill.start();
     return desktop.exec();
 }

@@ -41,7 +41,7 @@ constexpr std::string_view kClearedEntry = "0";
 
 } // namespace
 
-TFormcen::TFormcen(Application& application, ExerciseView& view, Form& resultWindow)
+TFormcen::TFormcen(Application& application, Form* const& resultWindow)
     : Form(application, FormcenDesign), Label1(element<Label>("Label1")),
       Label2(element<Label>("Label2")), Label3(element<Label>("Label3")),
       Label4(element<Label>("Label4")), Label5(element<Label>("Label5")),
@@ -60,10 +60,6 @@ TFormcen::TFormcen(Application& application, ExerciseView& view, Form& resultWin
       Button1(element<PushButton>("Button1")), Button2(element<PushButton>("Button2")),
       m_resultWindow(resultWindow)
 {
-    view.m_state = &m_state;
-    view.m_firstOperand = Edit1;
-    view.m_secondOperand = Edit2;
-    view.m_answer = Edit3;
 }
 
 void TFormcen::Pulisci()
@@ -153,7 +149,7 @@ void TFormcen::SpeedButton7Click()
             m_state.ExpectedResult = operation.result(first, second);
         }
     }
-    application().showWindow(m_resultWindow);
+    application().showWindow(*m_resultWindow);
 }
 
 void TFormcen::Button1Click()

@@ -16,11 +16,12 @@ struct Operation;
 class TFormcen : public Form
 {
 public:
-    // Publishes its state and entry fields through `view`; "VAI" shows
-    // `resultWindow`, whatever window that is.
-    TFormcen(Application& application, ExerciseView& view, Form& resultWindow);
+    // "VAI" shows the window `resultWindow` points to, whatever window that
+    // is: it is built after this one, before the child can press anything.
+    TFormcen(Application& application, Form* const& resultWindow);
 
-    const ExerciseState& state() const { return m_state; }
+    // The exercise as another window may read it.
+    const ExerciseView& view() const { return m_view; }
 
     // Handlers, one per event.
     void Pulisci();
@@ -65,5 +66,6 @@ private:
     void chooseOperation(const Operation& operation);
 
     ExerciseState m_state;
-    Form& m_resultWindow;
+    const ExerciseView m_view{m_state, *Edit1, *Edit2, *Edit3};
+    Form* const& m_resultWindow;
 };

@@ -2,12 +2,14 @@
 
 #include "core/Exceptions.h"
 #include "frame/ApplicationTitle.h"
-#include "frame/FailureBox.h"
+#include "frame/ErrorBox.h"
 #include "frame/Form.h"
 #include "frame/FrontEnd.h"
+#include "frame/WindowRules.h"
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -20,6 +22,7 @@ Application::Application(FrontEnd& frontEnd)
     : m_frontEnd(frontEnd),
       m_title(ApplicationTitle::fromExecutablePath(frontEnd.executablePath(), frontEnd))
 {
+    m_frontEnd.connect(*this);
 }
 
 void Application::registerForm(Form& form)
@@ -34,42 +37,50 @@ void Application::unregisterForm(Form& form)
     if (m_mainForm == &form) {
         m_mainForm = nullptr;
     }
+    if (m_activateAfterBox == &form) {
+        m_activateAfterBox = nullptr;
+    }
 }
 
 void Application::showMainWindow(Form& form)
 {
     m_mainForm = &form;
-    form.view().showCentred();
+    ToolkitWindow& window = form.toolkitWindow();
+    const Placement place = WindowRules::centred(form.design(), window.screenArea());
+    window.moveTo(place.left, place.top);
+    window.show();
+    window.raise();
+    activate(form);
 }
 
 void Application::showWindow(Form& form)
 {
-    WindowView& view = form.view();
-    if (view.isActive()) {
+    ToolkitWindow& window = form.toolkitWindow();
+    if (isActive(form)) {
         // Already active: the platform will report nothing, the handler runs
         // all the same, and assistive technology hears the window anew.
-        view.raise();
+        window.raise();
         if (runActivationHandler(form)) {
-            view.presentAgain();
+            window.presentAgain();
         }
         return;
     }
-    if (!view.isVisible() && form.design().place == WindowPlace::Fixed && m_mainForm != nullptr) {
-        view.moveOntoMonitorOf(m_mainForm->view());
+    if (!window.isVisible() && form.design().place == WindowPlace::Fixed && m_mainForm != nullptr) {
+        window.moveOntoMonitorOf(*m_mainForm);
     }
     m_activation.shownByProgram(form);
-    view.show();
-    view.raise();
-    view.activate();
+    window.show();
+    window.raise();
+    activate(form);
     runActivationHandler(form);
 }
 
 void Application::hideWindow(Form& form)
 {
     m_activation.hiddenByProgram(form);
-    form.view().hide();
-    if (m_mainForm != nullptr && m_mainForm != &form && m_mainForm->view().isVisible()) {
-        m_mainForm->view().activate();
+    form.toolkitWindow().hide();
+    if (m_mainForm != nullptr && m_mainForm != &form && m_mainForm->toolkitWindow().isVisible()) {
+        activate(*m_mainForm);
     }
 }
 
@@ -95,53 +106,103 @@ bool Application::runActivationHandler(Form& form)
     return onActivate == nullptr || run(form, onActivate);
 }
 
+void Application::activate(const Form& form)
+{
+    if (m_errorBoxOpen) {
+        m_activateAfterBox = &form;
+        return;
+    }
+    form.toolkitWindow().activate();
+}
+
+bool Application::isActive(const Form& form) const
+{
+    return !m_errorBoxOpen && form.toolkitWindow().isActive();
+}
+
 void Application::reportFailure(std::string_view message)
 {
+    // One box at a time, whether or not the front end can wait: a second
+    // failure's box follows the first.
+    if (m_errorBoxOpen) {
+        m_failuresWaiting.emplace_back(message);
+        return;
+    }
     const Form* restore = m_activation.windowToRestore(activeForm());
+    if (restore != nullptr && restore->toolkitWindow().isVisible()) {
+        m_activateAfterBox = restore;
+    }
+    openErrorBox(message);
+}
+
+void Application::openErrorBox(std::string_view message)
+{
     // The box belongs to the window the child was using, else to the main one.
-    const Form* owner = restore;
-    if (owner == nullptr || !owner->view().isVisible()) {
+    const Form* owner = m_activateAfterBox;
+    if (owner == nullptr || !owner->toolkitWindow().isVisible()) {
         owner = m_mainForm;
     }
-    if (owner != nullptr && !owner->view().isVisible()) {
+    if (owner != nullptr && !owner->toolkitWindow().isVisible()) {
         owner = nullptr;
     }
-    m_frontEnd.showBox(m_title, FailureBox::withFullStop(message),
-                       owner != nullptr ? &owner->view() : nullptr);
-    if (restore != nullptr && restore->view().isVisible()) {
-        restore->view().activate();
+    m_errorBoxOpen = true;
+    m_frontEnd.showErrorBox(m_title, ErrorBox::withFullStop(message), owner,
+                            [this] { errorBoxAnswered(); });
+}
+
+void Application::errorBoxAnswered()
+{
+    m_errorBoxOpen = false;
+    if (!m_failuresWaiting.empty()) {
+        const std::string next = std::move(m_failuresWaiting.front());
+        m_failuresWaiting.pop_front();
+        openErrorBox(next);
+        return;
+    }
+    const Form* restore = std::exchange(m_activateAfterBox, nullptr);
+    if (restore != nullptr && restore->toolkitWindow().isVisible()) {
+        activate(*restore);
     }
 }
 
-bool Application::closeRequested(Form& form)
+bool Application::closeRequested(Form& window)
 {
-    if (&form == m_mainForm) {
+    if (&window == m_mainForm) {
         m_frontEnd.quit();
         return true;
     }
-    hideWindow(form);
+    hideWindow(window);
     return false;
 }
 
-void Application::windowActivated(Form* form)
+void Application::activated(Form* window)
 {
-    const bool hasHandler = form != nullptr && form->design().onActivate != nullptr;
-    if (m_activation.activated(form, hasHandler)) {
-        runActivationHandler(*form);
+    const bool hasHandler = window != nullptr && window->design().onActivate != nullptr;
+    if (m_activation.activated(window, hasHandler)) {
+        runActivationHandler(*window);
     }
 }
 
-bool Application::windowPressed(Form* form)
+void Application::clicked(Form& window, std::size_t element)
 {
-    m_activation.userActsIn(form);
-    if (form == nullptr || form->view().isActive()) {
+    const std::span<const ElementDesign> elements = window.design().elements;
+    if (element < elements.size() && elements[element].onClick != nullptr) {
+        run(window, elements[element].onClick);
+    }
+}
+
+bool Application::pressed(Form* window)
+{
+    m_activation.userActsIn(window);
+    if (window == nullptr || isActive(*window)) {
         return false;
     }
-    const auto press = m_activation.pressedInactive(*form, form->design().onActivate != nullptr);
+    const auto press =
+        m_activation.pressedInactive(*window, window->design().onActivate != nullptr);
     if (press.activate) {
-        form->view().activate();
+        activate(*window);
     }
-    if (press.runHandler && !runActivationHandler(*form)) {
+    if (press.runHandler && !runActivationHandler(*window)) {
         // The handler failed and its box has been shown: like the desktop,
         // the press that activated the window goes no further.
         return true;
@@ -149,12 +210,12 @@ bool Application::windowPressed(Form* form)
     return false;
 }
 
-void Application::keyPressed(Form* form)
+void Application::keyPressed(Form* window)
 {
-    m_activation.userActsIn(form);
+    m_activation.userActsIn(window);
 }
 
-void Application::leftApplication()
+void Application::leftProgram()
 {
     m_activation.leftApplication();
 }
@@ -162,7 +223,7 @@ void Application::leftApplication()
 Form* Application::activeForm() const
 {
     for (Form* form : m_forms) {
-        if (form->view().isActive()) {
+        if (isActive(*form)) {
             return form;
         }
     }

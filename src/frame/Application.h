@@ -2,7 +2,10 @@
 
 #include "frame/ActivationRules.h"
 #include "frame/Design.h"
+#include "frame/WindowEvents.h"
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +16,8 @@ class FrontEnd;
 // The program's frame: its title, the windows it owns, the one error box,
 // and the one owner of when a window is shown and when its activation
 // handler runs. It decides; the front end draws and reports what the
-// platform did.
-class Application
+// platform did through the window events.
+class Application : public WindowEvents
 {
 public:
     explicit Application(FrontEnd& frontEnd);
@@ -28,9 +31,6 @@ public:
 
     void registerForm(Form& form);
     void unregisterForm(Form& form);
-    const std::vector<Form*>& forms() const { return m_forms; }
-    // The window shown at start-up: closing it ends the program.
-    Form* mainForm() const { return m_mainForm; }
 
     // Start-up: centred on the screen, active, first element in tab order focused.
     void showMainWindow(Form& form);
@@ -47,31 +47,34 @@ public:
     // reaches the box and goes no further. False if it failed.
     bool run(Form& form, Handler handler);
 
-    // The one place a failure reaches the child: the box, then the
-    // activation given back to the window that had it.
+    // The one place a failure reaches the child: the box, one at a time,
+    // then the activation given back to the window that had it.
     void reportFailure(std::string_view message);
 
     // What the front end reports of the platform.
-    // A window asked to close; true if it closes (the program ends), false
-    // if it was only hidden.
-    bool closeRequested(Form& form);
-    // A window became active (null: one that is not the program's).
-    void windowActivated(Form* form);
-    // A mouse button went down on a window (null: not the program's);
-    // true if the press must go no further.
-    bool windowPressed(Form* form);
-    // A key went to a window (null: not the program's).
-    void keyPressed(Form* form);
-    // Another program took the focus.
-    void leftApplication();
+    bool pressed(Form* window) override;
+    void clicked(Form& window, std::size_t element) override;
+    void keyPressed(Form* window) override;
+    void activated(Form* window) override;
+    bool closeRequested(Form& window) override;
+    void leftProgram() override;
 
 private:
     bool runActivationHandler(Form& form);
+    // Asks the platform to make a window active; while the box is open the
+    // last such request waits until the box has been answered.
+    void activate(const Form& form);
+    bool isActive(const Form& form) const;
     Form* activeForm() const;
+    void openErrorBox(std::string_view message);
+    void errorBoxAnswered();
 
     FrontEnd& m_frontEnd;
     std::string m_title;
     std::vector<Form*> m_forms;
     Form* m_mainForm = nullptr;
     ActivationRules m_activation;
+    bool m_errorBoxOpen = false;
+    std::deque<std::string> m_failuresWaiting;
+    const Form* m_activateAfterBox = nullptr;
 };

@@ -129,12 +129,12 @@ enum class WindowPlace
     Fixed,           // at left, top; moved onto the main window's monitor if needed
 };
 
-// How assistive technology presents a window: a frame the child works in,
-// or an alert, whose texts a screen reader reads out in order each time it
+// How assistive technology presents a window: an ordinary window the child
+// works in, or an alert, whose texts a screen reader reads out in order each time it
 // becomes active, without the child moving through them.
 enum class WindowRole
 {
-    Frame,
+    Standard,
     Alert,
 };
 
@@ -142,14 +142,14 @@ struct FormDesign
 {
     std::string_view name{};
     std::string_view caption{};
-    int outerWidth = 0; // frame and caption included
+    int outerWidth = 0; // border and caption included
     int outerHeight = 0;
     WindowPlace place = WindowPlace::Fixed;
     int left = 0;
     int top = 0;
     Colour background{};
     FontDesign font{};
-    WindowRole role = WindowRole::Frame;
+    WindowRole role = WindowRole::Standard;
     Handler onActivate = nullptr;
     std::span<const ElementDesign> elements{};
 };

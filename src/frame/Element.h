@@ -8,7 +8,6 @@ public:
     virtual ~Element() = default;
 
     virtual void setVisible(bool visible) = 0;
-    virtual void setEnabled(bool enabled) = 0;
 
     void show() { setVisible(true); }
     void hide() { setVisible(false); }

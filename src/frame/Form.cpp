@@ -8,7 +8,7 @@
 
 Form::Form(Application& application, const FormDesign& design)
     : m_application(application), m_design(design),
-      m_view(application.frontEnd().createWindow(*this, design))
+      m_window(application.frontEnd().createWindow(*this, design))
 {
     m_application.registerForm(*this);
 }
@@ -20,7 +20,7 @@ Form::~Form()
 
 void Form::closeWindow()
 {
-    m_view->close();
+    m_window->close();
 }
 
 void Form::missingElement(std::string_view name)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Design.h"
-#include "frame/WindowView.h"
+#include "frame/ToolkitWindow.h"
 
 #include <memory>
 #include <string_view>
@@ -24,7 +24,7 @@ public:
     // The element the design names; a design without it is a programming error.
     template <class Kind> Kind* element(std::string_view name) const
     {
-        auto* found = dynamic_cast<Kind*>(m_view->element(name));
+        auto* found = dynamic_cast<Kind*>(m_window->element(name));
         if (found == nullptr) {
             missingElement(name);
         }
@@ -36,7 +36,7 @@ public:
     void closeWindow();
 
     const FormDesign& design() const { return m_design; }
-    WindowView& view() const { return *m_view; }
+    ToolkitWindow& toolkitWindow() const { return *m_window; }
     Application& application() const { return m_application; }
 
 private:
@@ -44,5 +44,5 @@ private:
 
     Application& m_application;
     const FormDesign& m_design;
-    std::unique_ptr<WindowView> m_view;
+    std::unique_ptr<ToolkitWindow> m_window;
 };

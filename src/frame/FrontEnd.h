@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class Form;
-class WindowView;
+class ToolkitWindow;
+class WindowEvents;
 struct FormDesign;
 
 // What the frame asks of the toolkit that draws the program. Texts cross
@@ -15,16 +17,19 @@ class FrontEnd
 public:
     virtual ~FrontEnd() = default;
 
-    // Builds a window and its elements from the design, hidden; each
-    // element's click runs its handler through the form's application.
-    virtual std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) = 0;
+    // Where the front end reports what the platform does, from now on.
+    virtual void connect(WindowEvents& events) = 0;
 
-    // The modal box with a stop icon, the message and a single OK, a dialog
-    // of `owner` (or of no window). A toolkit that can wait returns once it
-    // has been answered; one that cannot (a page) returns at once and holds
-    // all input, and the activation asked for next, until OK is pressed.
-    virtual void showBox(std::string_view title, std::string_view message,
-                         const WindowView* owner) = 0;
+    // Builds `window` and its elements from the design, hidden; the front
+    // end knows it by `window` from then on.
+    virtual std::unique_ptr<ToolkitWindow> createWindow(Form& window, const FormDesign& design) = 0;
+
+    // The modal error box with a stop icon, the message and a single OK, a
+    // dialog of `owner` (or of no window). `answered` runs once OK has been
+    // pressed: a toolkit that can wait calls it before it returns, a page
+    // when the child answers.
+    virtual void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
+                              std::function<void()> answered) = 0;
 
     // Ends the program's event loop.
     virtual void quit() = 0;

@@ -1,5 +1,7 @@
 #include "web/Dom.h"
 
+#include "frame/WindowRules.h"
+
 #include <charconv>
 
 namespace dom {
@@ -86,10 +88,8 @@ std::string cssColour(const Colour& colour)
 void applyFont(const val& node, const FontDesign& font)
 {
     setPixels(node, "font-size", font.pixelHeight);
-    const bool bold = font.style == FontStyle::Bold || font.style == FontStyle::BoldItalic;
-    const bool italic = font.style == FontStyle::Italic || font.style == FontStyle::BoldItalic;
-    setStyle(node, "font-weight", bold ? "bold" : "normal");
-    setStyle(node, "font-style", italic ? "italic" : "normal");
+    setStyle(node, "font-weight", WindowRules::isBold(font.style) ? "bold" : "normal");
+    setStyle(node, "font-style", WindowRules::isItalic(font.style) ? "italic" : "normal");
     setStyle(node, "color", cssColour(font.colour));
 }
 

@@ -54,11 +54,6 @@ void WebElement::showNode(bool visible)
     m_node.set("hidden", !visible);
 }
 
-void WebElement::enableNode(bool enabled)
-{
-    m_node.set("disabled", !enabled);
-}
-
 bool WebElement::isVisible() const
 {
     return !m_node["hidden"].as<bool>();

@@ -23,7 +23,6 @@ public:
     // A hidden element can be neither clicked nor focused; if it held the focus, its window
     // keeps it, as on the desktop, instead of the page's body taking it.
     void showNode(bool visible);
-    void enableNode(bool enabled);
     bool isVisible() const;
 
     // The element as the frame's handlers see it.
@@ -35,7 +34,7 @@ public:
 
 protected:
     EventListeners& listeners() { return m_listeners; }
-    // The window's frame, which holds this element.
+    // The window's node, which holds this element.
     const emscripten::val& ownerWindow() const { return m_window; }
 
 private:

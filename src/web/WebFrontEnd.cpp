@@ -1,8 +1,8 @@
 #include "web/WebFrontEnd.h"
 
-#include "frame/Application.h"
+#include "frame/WindowEvents.h"
 #include "web/Dom.h"
-#include "web/WebWindowView.h"
+#include "web/PageWindow.h"
 
 #include <algorithm>
 
@@ -15,90 +15,54 @@ constexpr const char* kProgramFile = "calcolo-mentale";
 
 } // namespace
 
-WebFrontEnd::WebFrontEnd() : m_stage(dom::byId("stage")), m_box([this] { boxClosed(); })
+WebFrontEnd::WebFrontEnd()
+    : m_stage(dom::byId("stage")), m_box([this] {
+          if (m_boxAnswered) {
+              std::exchange(m_boxAnswered, nullptr)();
+          }
+      })
 {
-    const val page = val::global("window");
-    // Another tab or program takes the focus: coming back is not an activation from the
-    // other window.
-    m_pageListeners.listen(page, "blur", [this](const val&) {
-        m_pageHasFocus = false;
-        if (m_application != nullptr) {
-            m_application->leftApplication();
-        }
-    });
-    m_pageListeners.listen(page, "focus", [this](const val&) { m_pageHasFocus = true; });
-    m_pageListeners.listen(dom::document(), "visibilitychange", [this](const val&) {
-        if (dom::document()["visibilityState"].as<std::string>() == "hidden" &&
-            m_application != nullptr) {
-            m_application->leftApplication();
-        }
-    });
 }
 
 WebFrontEnd::~WebFrontEnd() = default;
 
-void WebFrontEnd::connect(Application& application)
+void WebFrontEnd::connect(WindowEvents& events)
 {
-    m_application = &application;
+    m_events = &events;
+    m_pageFocus = std::make_unique<PageFocus>(events);
 }
 
-std::unique_ptr<WindowView> WebFrontEnd::createWindow(Form& form, const FormDesign& design)
+std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& window, const FormDesign& design)
 {
-    auto view = std::make_unique<WebWindowView>(*this, form, design);
-    m_views.push_back(view.get());
-    return view;
+    auto drawn = std::make_unique<PageWindow>(*m_events, window, design, m_stage, *m_pageFocus,
+                                              [this, &window] { windowGone(window); });
+    m_windows.emplace_back(&window, drawn.get());
+    return drawn;
 }
 
-void WebFrontEnd::showBox(std::string_view title, std::string_view message, const WindowView*)
+void WebFrontEnd::windowGone(const Form& window)
+{
+    std::erase_if(m_windows, [&window](const auto& each) { return each.first == &window; });
+}
+
+void WebFrontEnd::showErrorBox(std::string_view title, std::string_view message, const Form*,
+                               std::function<void()> answered)
 {
     if (m_ended) {
         return;
     }
-    // One box at a time, as on the desktop: a second failure's box follows the first.
-    if (m_box.isOpen()) {
-        m_waiting.push_back(Waiting{std::string(title), std::string(message)});
-        return;
-    }
+    m_boxAnswered = std::move(answered);
     m_box.show(title, message);
     // The box is a window that is not one of the program's.
-    if (m_application != nullptr) {
-        m_application->windowActivated(nullptr);
-    }
-}
-
-void WebFrontEnd::boxClosed()
-{
-    if (!m_waiting.empty()) {
-        const Waiting next = m_waiting.front();
-        m_waiting.pop_front();
-        m_box.show(next.title, next.message);
-        return;
-    }
-    WebWindowView* view = std::exchange(m_activateAfterBox, nullptr);
-    if (view != nullptr) {
-        view->activateNow();
-    }
-}
-
-void WebFrontEnd::activateAfterBox(WebWindowView& view)
-{
-    m_activateAfterBox = &view;
-}
-
-void WebFrontEnd::forget(WebWindowView& view)
-{
-    std::erase(m_views, &view);
-    if (m_activateAfterBox == &view) {
-        m_activateAfterBox = nullptr;
-    }
+    m_events->activated(nullptr);
 }
 
 // The program ends: both windows go, and the page offers only a way to start again.
 void WebFrontEnd::quit()
 {
     m_ended = true;
-    for (WebWindowView* view : m_views) {
-        view->hide();
+    for (const auto& [window, drawn] : m_windows) {
+        drawn->hide();
     }
     val ended = dom::byId("ended");
     ended.set("hidden", false);

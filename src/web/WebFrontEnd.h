@@ -1,62 +1,45 @@
 #pragma once
 
 #include "frame/FrontEnd.h"
-#include "web/EventListeners.h"
+#include "web/PageFocus.h"
 #include "web/WebBox.h"
 
 #include <emscripten/val.h>
 
-#include <deque>
-#include <string>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
-class Application;
-class WebWindowView;
+class PageWindow;
 
-// The program drawn in the page: windows on the backdrop, the box as the page's modal dialog,
-// and the page's own events (another tab or program taking the focus) told to the frame. The box
-// does not block: the handler that failed has ended when it opens, and what the frame does
-// "after the box" (giving the activation back) waits here until the child has answered it.
+// The program drawn in the page: windows on the backdrop, the error box as the page's modal
+// dialog, and the page's own events (another tab or program taking the focus) told to the frame.
+// The box does not block: the handler that failed has ended when it opens, and the frame is told
+// the box was answered when the child presses "OK".
 class WebFrontEnd : public FrontEnd
 {
 public:
     WebFrontEnd();
     ~WebFrontEnd() override;
 
-    // The application the page's events go to, once it exists.
-    void connect(Application& application);
-    Application& application() const { return *m_application; }
-
-    std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
+    void connect(WindowEvents& events) override;
+    std::unique_ptr<ToolkitWindow> createWindow(Form& window, const FormDesign& design) override;
     // The box is modal over the whole page, whichever window it belongs to.
-    void showBox(std::string_view title, std::string_view message,
-                 const WindowView* owner) override;
+    void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
+                      std::function<void()> answered) override;
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;
 
-    // For the windows.
-    bool boxIsOpen() const { return m_box.isOpen(); }
-    bool pageHasFocus() const { return m_pageHasFocus; }
-    void activateAfterBox(WebWindowView& view);
-    void forget(WebWindowView& view);
-
 private:
-    struct Waiting
-    {
-        std::string title;
-        std::string message;
-    };
-
-    void boxClosed();
+    void windowGone(const Form& window);
 
     emscripten::val m_stage;
     WebBox m_box;
-    std::deque<Waiting> m_waiting;
-    std::vector<WebWindowView*> m_views;
-    WebWindowView* m_activateAfterBox = nullptr;
-    Application* m_application = nullptr;
-    EventListeners m_pageListeners;
-    bool m_pageHasFocus = true;
+    std::function<void()> m_boxAnswered;
+    WindowEvents* m_events = nullptr;
+    std::unique_ptr<PageFocus> m_pageFocus;
+    std::vector<std::pair<const Form*, PageWindow*>> m_windows;
     bool m_ended = false;
 };

@@ -9,6 +9,5 @@ public:
     using WebElement::WebElement;
 
     void setVisible(bool visible) override { showNode(visible); }
-    void setEnabled(bool enabled) override { enableNode(enabled); }
     Element& frameElement() override { return *this; }
 };

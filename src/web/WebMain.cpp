@@ -1,9 +1,7 @@
 // The browser edition's entry point: the same two windows, rules and box as on the desktop, built
 // on the page's front end. The program lives as long as the page.
-#include "exercise/ExerciseView.h"
-#include "exercise/TFormcen.h"
+#include "drill/Drill.h"
 #include "frame/Application.h"
-#include "result/TFormcan.h"
 #include "web/Dom.h"
 #include "web/WebFrontEnd.h"
 
@@ -13,9 +11,7 @@ struct Program
 {
     WebFrontEnd frontEnd;
     Application application{frontEnd};
-    ExerciseView exercise;
-    TFormcan Formcan{application, exercise};
-    TFormcen Formcen{application, exercise, Formcan};
+    Drill drill{application};
 };
 
 } // namespace
@@ -24,8 +20,7 @@ int main()
 {
     // Never destroyed: the page ends the program, not main.
     static Program* const program = new Program;
-    program->frontEnd.connect(program->application);
-    program->application.showMainWindow(program->Formcen);
+    program->drill.start();
     dom::setAttribute(dom::document()["documentElement"], "data-engine", "ready");
     return 0;
 }

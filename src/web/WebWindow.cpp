@@ -1,5 +1,6 @@
 #include "web/WebWindow.h"
 
+#include "frame/WindowRules.h"
 #include "web/Dom.h"
 #include "web/WebEntryField.h"
 #include "web/WebLabel.h"
@@ -193,14 +194,6 @@ void WebWindow::moveTo(int left, int top)
     dom::setPixels(m_node, "top", top);
 }
 
-void WebWindow::centre()
-{
-    const int width = m_stage["clientWidth"].as<int>();
-    const int height = m_stage["clientHeight"].as<int>();
-    moveTo(std::max(0, (width - m_design.outerWidth) / 2),
-           std::max(0, (height - m_design.outerHeight) / 2));
-}
-
 void WebWindow::show()
 {
     m_node.set("hidden", false);
@@ -231,33 +224,21 @@ void WebWindow::setActiveLook(bool active)
     dom::setClass(m_node, "active", active);
 }
 
-std::vector<val> WebWindow::focusChain() const
+bool WebWindow::isAble(std::size_t element) const
 {
-    std::vector<const WebElement*> ordered;
-    for (const auto& element : m_elements) {
-        if (element->design().tabOrder >= 0 && element->isVisible() &&
-            !element->node()["disabled"].as<bool>()) {
-            ordered.push_back(element.get());
-        }
-    }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* left, const auto* right) {
-        return left->design().tabOrder < right->design().tabOrder;
-    });
-    std::vector<val> chain;
-    for (const WebElement* element : ordered) {
-        chain.push_back(element->node());
-    }
-    return chain;
+    const WebElement& each = *m_elements[element];
+    return each.isVisible() && !each.node()["disabled"].as<bool>();
 }
 
 void WebWindow::focusFirst()
 {
-    const std::vector<val> chain = focusChain();
-    if (chain.empty()) {
+    const std::optional<std::size_t> first = WindowRules::nextInTabOrder(
+        m_design, std::nullopt, true, [this](std::size_t element) { return isAble(element); });
+    if (!first.has_value()) {
         focusWindow();
         return;
     }
-    chain.front().call<void>("focus");
+    m_elements[*first]->node().call<void>("focus");
 }
 
 void WebWindow::focusWindow()
@@ -267,8 +248,8 @@ void WebWindow::focusWindow()
 
 void WebWindow::restoreFocus()
 {
-    for (const val& node : focusChain()) {
-        if (node.strictlyEquals(m_lastFocused)) {
+    for (const std::size_t element : WindowRules::tabOrder(m_design)) {
+        if (isAble(element) && m_elements[element]->node().strictlyEquals(m_lastFocused)) {
             m_lastFocused.call<void>("focus");
             return;
         }
@@ -278,22 +259,18 @@ void WebWindow::restoreFocus()
 
 void WebWindow::moveFocus(int step)
 {
-    const std::vector<val> chain = focusChain();
-    if (chain.empty()) {
-        return;
-    }
     const val active = dom::document()["activeElement"];
-    const auto current = std::find_if(chain.begin(), chain.end(), [&active](const val& node) {
-        return node.strictlyEquals(active);
+    const auto here = std::find_if(m_elements.begin(), m_elements.end(), [&active](const auto& each) {
+        return each->node().strictlyEquals(active);
     });
-    const int count = static_cast<int>(chain.size());
-    int next = 0;
-    if (current != chain.end()) {
-        next = (static_cast<int>(current - chain.begin()) + step + count) % count;
-    } else if (step < 0) {
-        next = count - 1;
+    const std::optional<std::size_t> current =
+        here != m_elements.end() ? std::optional(static_cast<std::size_t>(here - m_elements.begin()))
+                                 : std::nullopt;
+    const std::optional<std::size_t> next = WindowRules::nextInTabOrder(
+        m_design, current, step > 0, [this](std::size_t element) { return isAble(element); });
+    if (next.has_value()) {
+        m_elements[*next]->node().call<void>("focus");
     }
-    chain[static_cast<std::size_t>(next)].call<void>("focus");
 }
 
 void WebWindow::onKeyDown(const val& event)
@@ -330,16 +307,14 @@ bool WebWindow::pressAccessKey(const val& event)
     }
     const std::string wanted = std::string(kAccessKeyPrefix) +
                                static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    for (const auto& element : m_elements) {
-        const ElementDesign& design = element->design();
-        if (design.accessKey == wanted && element->isVisible() &&
-            !element->node()["disabled"].as<bool>()) {
-            event.call<void>("preventDefault");
-            element->node().call<void>("click");
-            return true;
-        }
+    const std::optional<std::size_t> target = WindowRules::accessKeyTarget(
+        m_design, wanted, [this](std::size_t element) { return isAble(element); });
+    if (!target.has_value()) {
+        return false;
     }
-    return false;
+    event.call<void>("preventDefault");
+    m_elements[*target]->node().call<void>("click");
+    return true;
 }
 
 void WebWindow::startDrag(const val& event)

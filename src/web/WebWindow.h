@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-// A window in the page: a classic frame (title bar with caption and close box) whose outer size
+// A window in the page: a classic border (title bar with caption and close box) whose outer size
 // is the design's, a client area in the design's colour and font, and the design's elements in
 // it. It carries out the keyboard rules inside the window (Tab and Shift+Tab, and the arrows on
 // a push button, move the focus with wrap-around in tab order) and moves when its title bar is
@@ -41,8 +41,6 @@ public:
     WebElement* element(std::string_view name) const;
 
     void moveTo(int left, int top);
-    // Centred in the backdrop, as the desktop centres it on the screen.
-    void centre();
     void show();
     void hide();
     void raise();
@@ -62,7 +60,8 @@ public:
 
 private:
     std::unique_ptr<WebElement> createElement(const ElementDesign& element);
-    std::vector<emscripten::val> focusChain() const;
+    // Whether the element at this place in the design can take the focus, or be clicked, now.
+    bool isAble(std::size_t element) const;
     void moveFocus(int step);
     void onKeyDown(const emscripten::val& event);
     bool pressAccessKey(const emscripten::val& event);

@@ -7,10 +7,10 @@
 #include "Program.h"
 
 #include "desktop/AccessibleUpdates.h"
-#include "desktop/EntryField.h"
-#include "desktop/Label.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -239,7 +239,7 @@ private slots:
 
 private:
     DesignedWidget& window(const QString& name);
-    void press(desktop::SpeedButton* button);
+    void press(desktop::SpeedButtonWidget* button);
     void pressAccessKey(Qt::Key key);
 
     std::unique_ptr<Program> m_program;
@@ -278,7 +278,7 @@ DesignedWidget& AccessibilityTest::window(const QString& name)
 
 // As assistive technology does it: find the press action among the
 // button's actions and ask for it; the click follows from the event loop.
-void AccessibilityTest::press(desktop::SpeedButton* button)
+void AccessibilityTest::press(desktop::SpeedButtonWidget* button)
 {
     QAccessibleActionInterface* actions = accessible(button)->actionInterface();
     QVERIFY(actions != nullptr);
@@ -498,7 +498,7 @@ void AccessibilityTest::theVerdictIsAnnounced()
     }
     QTRY_VERIFY(result.isActiveWindow());
 
-    const QList<std::pair<desktop::Label*, QString>> told{
+    const QList<std::pair<desktop::LabelWidget*, QString>> told{
         {result.Label1, headline}, {result.Label3, sentence}, {result.Label4, remainder}};
     for (const auto& [label, text] : told) {
         const QList<Announcement> heard = announcementsFor(label);
@@ -654,7 +654,7 @@ void AccessibilityTest::entryFieldsAreNamedByTheirPrompts()
     QTRY_VERIFY(formcen.isActiveWindow());
     g_announcements.clear();
 
-    Child::click(formcen.element<desktop::SpeedButton>(operation.toStdString()));
+    Child::click(formcen.element<desktop::SpeedButtonWidget>(operation.toStdString()));
     QCOMPARE(nameOf(formcen.Edit1), firstPrompt);
     QVERIFY(has(announcementsFor(formcen.Edit1), QAccessible::NameChanged));
     Child::click(formcen.SpeedButton5);
@@ -711,7 +711,7 @@ void AccessibilityTest::aHiddenFieldTellsNothingOfItsText()
     FormcenWidget& formcen = m_program->Formcen;
     const std::array fields{formcen.Edit1, formcen.Edit2, formcen.Edit3};
     QVERIFY(std::none_of(fields.begin(), fields.end(),
-                         [](desktop::EntryField* field) { return field->isVisible(); }));
+                         [](desktop::EntryFieldWidget* field) { return field->isVisible(); }));
     const QString designText = formcen.Edit1->text();
     g_announcements.clear();
 

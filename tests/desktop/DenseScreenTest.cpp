@@ -9,9 +9,9 @@
 #include "Inspect.h"
 #include "Program.h"
 
-#include "desktop/Label.h"
-#include "desktop/PictureBox.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QPainter>
 #include <QTest>
@@ -109,7 +109,7 @@ QImage contentMask(const DesignedWidget& form)
             break;
         case ElementKind::PictureBox:
             content = QRect(place.topLeft(),
-                            static_cast<const desktop::PictureBox*>(element)->picture().size()) &
+                            static_cast<const desktop::PictureBoxWidget*>(element)->picture().size()) &
                       place;
             break;
         case ElementKind::EntryField:
@@ -359,7 +359,7 @@ void DenseScreenTest::textIsDrawnAtTheScreensResolution()
         QSKIP("needs a screen with a scale factor");
     }
     DesignedWidget& form = this->window(window);
-    auto* shown = form.element<desktop::Label>(label.toStdString());
+    auto* shown = form.element<desktop::LabelWidget>(label.toStdString());
     const QColor background = shown->palette().color(QPalette::Window);
     const QColor ink = shown->palette().color(QPalette::WindowText);
     const QRect place(shown->mapTo(&form, QPoint()), shown->size());
@@ -430,7 +430,7 @@ void DenseScreenTest::picturesAreScaledSmoothly()
         QSKIP("needs a screen with a scale factor");
     }
     DesignedWidget& form = this->window(window);
-    const auto* pictureBox = form.element<desktop::PictureBox>(box.toStdString());
+    const auto* pictureBox = form.element<desktop::PictureBoxWidget>(box.toStdString());
     const QImage picture = pictureBox->picture().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect shown = QRect(QPoint(), picture.size()) & pictureBox->rect();
     const QPoint corner = pictureBox->mapTo(&form, QPoint()) * m_scale;

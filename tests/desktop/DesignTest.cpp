@@ -7,11 +7,11 @@
 #include "DesignedLayout.h"
 #include "Program.h"
 
-#include "desktop/EntryField.h"
-#include "desktop/Label.h"
-#include "desktop/PictureBox.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -30,25 +30,25 @@ bool isKind(const QWidget& element, ElementKind kind)
 {
     switch (kind) {
     case ElementKind::Label:
-        return qobject_cast<const desktop::Label*>(&element) != nullptr;
+        return qobject_cast<const desktop::LabelWidget*>(&element) != nullptr;
     case ElementKind::EntryField:
-        return qobject_cast<const desktop::EntryField*>(&element) != nullptr;
+        return qobject_cast<const desktop::EntryFieldWidget*>(&element) != nullptr;
     case ElementKind::SpeedButton:
-        return qobject_cast<const desktop::SpeedButton*>(&element) != nullptr;
+        return qobject_cast<const desktop::SpeedButtonWidget*>(&element) != nullptr;
     case ElementKind::PushButton:
-        return qobject_cast<const desktop::PushButton*>(&element) != nullptr;
+        return qobject_cast<const desktop::PushButtonWidget*>(&element) != nullptr;
     case ElementKind::PictureBox:
-        return qobject_cast<const desktop::PictureBox*>(&element) != nullptr;
+        return qobject_cast<const desktop::PictureBoxWidget*>(&element) != nullptr;
     }
     return false;
 }
 
 QString shownText(const QWidget& element)
 {
-    if (const auto* label = qobject_cast<const desktop::Label*>(&element)) {
+    if (const auto* label = qobject_cast<const desktop::LabelWidget*>(&element)) {
         return label->text();
     }
-    if (const auto* field = qobject_cast<const desktop::EntryField*>(&element)) {
+    if (const auto* field = qobject_cast<const desktop::EntryFieldWidget*>(&element)) {
         return field->text();
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(&element)) {
@@ -269,7 +269,7 @@ void DesignTest::everyElementIsBuiltAsDesigned()
     QCOMPARE(element->focusPolicy() != Qt::NoFocus, focusable);
     QCOMPARE(shownText(*element), text);
     if (kind == ElementKind::PictureBox) {
-        QVERIFY(!static_cast<const desktop::PictureBox*>(element)->picture().isNull());
+        QVERIFY(!static_cast<const desktop::PictureBoxWidget*>(element)->picture().isNull());
         return;
     }
 

@@ -113,12 +113,12 @@ ScenarioDriver::ElementState DesktopDriver::element(const std::string& window,
     ElementState state{true, !target->isHidden(), {}, {}};
     if (const auto* field = qobject_cast<const QLineEdit*>(target)) {
         state.text = field->text().toStdString();
-        state.colour = Inspect::background(static_cast<const desktop::EntryField&>(*field))
+        state.colour = Inspect::background(static_cast<const desktop::EntryFieldWidget&>(*field))
                            .name()
                            .toStdString();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(target)) {
         state.text = button->text().toStdString();
-    } else if (const auto* label = qobject_cast<const desktop::Label*>(target)) {
+    } else if (const auto* label = qobject_cast<const desktop::LabelWidget*>(target)) {
         state.text = label->text().toStdString();
     }
     return state;

@@ -8,11 +8,11 @@
 
 #include "TestDesktop.h"
 #include "desktop/ClientArea.h"
-#include "desktop/EntryField.h"
-#include "desktop/Label.h"
-#include "desktop/PictureBox.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -65,7 +65,7 @@ void ElementsTest::init()
 {
     m_shell = std::make_unique<Shell>();
     m_sandbox = std::make_unique<Sandbox>(m_shell->application);
-    m_window = &widgetOf<SandboxWidget>(*m_sandbox);
+    m_window = &m_shell->frontEnd.widgetOf<SandboxWidget>(*m_sandbox);
     m_shell->application.showMainWindow(*m_sandbox);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }

@@ -6,13 +6,13 @@
 
 #include "TestDesktop.h"
 #include "core/Exceptions.h"
-#include "desktop/ErrorBox.h"
-#include "desktop/Label.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/ErrorBoxDialog.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 #include "desktop/WrappedText.h"
 #include "frame/ApplicationTitle.h"
-#include "frame/FailureBox.h"
+#include "frame/ErrorBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,7 +38,7 @@ struct ActiveSandbox
 
     Shell shell;
     Sandbox sandbox{shell.application};
-    SandboxWidget& window = widgetOf<SandboxWidget>(sandbox);
+    SandboxWidget& window = shell.frontEnd.widgetOf<SandboxWidget>(sandbox);
 };
 
 } // namespace
@@ -91,7 +91,7 @@ void ShellTest::fullStop()
 {
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(FailureBox::withFullStop(message.toStdString())), shown);
+    QCOMPARE(QByteArray::fromStdString(ErrorBox::withFullStop(message.toStdString())), shown);
 }
 
 void ShellTest::titleFromExecutablePath_data()

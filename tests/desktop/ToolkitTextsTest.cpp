@@ -4,7 +4,7 @@
 
 #include "Program.h"
 
-#include "desktop/EntryField.h"
+#include "desktop/EntryFieldWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,7 +48,7 @@ private slots:
 void ToolkitTextsTest::entryFieldMenu()
 {
     Program program;
-    auto* answer = program.Formcen.element<desktop::EntryField>("Edit3");
+    auto* answer = program.Formcen.element<desktop::EntryFieldWidget>("Edit3");
     const std::unique_ptr<QMenu> menu(answer->createStandardContextMenu());
     QCOMPARE(entries(*menu), QStringList({"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla",
                                           "Elimina", "Seleziona tutto"}));

@@ -5,10 +5,10 @@
 #include "Inspect.h"
 #include "Program.h"
 
-#include "desktop/EntryField.h"
-#include "desktop/Label.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -230,7 +230,7 @@ void FormcenTest::eachOperationGuidesThroughBothOperands()
     QFETCH(QString, secondPrompt);
     FormcenWidget& window = m_program->Formcen;
 
-    Child::click(window.element<desktop::SpeedButton>(button.toStdString()));
+    Child::click(window.element<desktop::SpeedButtonWidget>(button.toStdString()));
     QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::FirstOperand));
     QCOMPARE(window.state().OperationSign, sign);
     QCOMPARE(window.Label5->text(), question);
@@ -284,7 +284,7 @@ void FormcenTest::cancellaClearsTheExerciseFromEveryStep()
     Child::click(window.Button2);
 
     QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::Empty));
-    for (const desktop::EntryField* field : {window.Edit1, window.Edit2, window.Edit3}) {
+    for (const desktop::EntryFieldWidget* field : {window.Edit1, window.Edit2, window.Edit3}) {
         QCOMPARE(field->text(), QStringLiteral("0"));
     }
     QCOMPARE(window.state().OperationSign, sign);
@@ -311,7 +311,7 @@ void FormcenTest::anOperationButtonRestartsFromEveryStep()
     QCOMPARE(window.Label5->text(),
              QStringLiteral("sai dirmi il risultato della seguente divisione?"));
     QCOMPARE(window.Label6->text(), QStringLiteral("inserire il dividendo:"));
-    for (const desktop::EntryField* field : {window.Edit1, window.Edit2, window.Edit3}) {
+    for (const desktop::EntryFieldWidget* field : {window.Edit1, window.Edit2, window.Edit3}) {
         QCOMPARE(field->text(), QStringLiteral("0"));
     }
     QVERIFY(window.Edit1->hasFocus());

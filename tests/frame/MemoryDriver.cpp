@@ -27,7 +27,7 @@ const std::array<std::string_view, 6> kKeys{"Tab",   "Shift+Tab", "Return",
 
 MemoryDriver::MemoryDriver()
 {
-    m_application.showMainWindow(m_formcen);
+    m_drill.start();
 }
 
 MemoryWindow& MemoryDriver::window(const std::string& name) const

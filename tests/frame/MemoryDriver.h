@@ -3,10 +3,8 @@
 #include "MemoryFrontEnd.h"
 #include "ScenarioDriver.h"
 
-#include "exercise/ExerciseView.h"
-#include "exercise/TFormcen.h"
+#include "drill/Drill.h"
 #include "frame/Application.h"
-#include "result/TFormcan.h"
 
 // The whole program on the in-memory front end, as a scenario drives it.
 class MemoryDriver : public ScenarioDriver
@@ -35,7 +33,5 @@ private:
 
     MemoryFrontEnd m_frontEnd;
     Application m_application{m_frontEnd};
-    ExerciseView m_exercise;
-    TFormcan m_formcan{m_application, m_exercise};
-    TFormcen m_formcen{m_application, m_exercise, m_formcan};
+    Drill m_drill{m_application};
 };

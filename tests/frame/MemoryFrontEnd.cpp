@@ -2,28 +2,29 @@
 
 #include "MemoryWindow.h"
 
-#include "frame/Application.h"
 #include "frame/Design.h"
 #include "frame/Form.h"
+#include "frame/WindowEvents.h"
 
 #include <algorithm>
 #include <cctype>
 
-std::unique_ptr<WindowView> MemoryFrontEnd::createWindow(Form& form, const FormDesign& design)
+std::unique_ptr<ToolkitWindow> MemoryFrontEnd::createWindow(Form& form, const FormDesign& design)
 {
-    m_application = &form.application();
-    auto window = std::make_unique<MemoryWindow>(*this, form, design);
+    auto window = std::make_unique<MemoryWindow>(*this, *m_events, form, design);
     m_windows.push_back(window.get());
     return window;
 }
 
-void MemoryFrontEnd::showBox(std::string_view, std::string_view message, const WindowView*)
+void MemoryFrontEnd::showErrorBox(std::string_view, std::string_view message, const Form*,
+                                  std::function<void()> answered)
 {
     // The box is a window of its own: it takes the activation, and gives
-    // it to no one when it closes.
+    // it to no one when it closes; it is answered at once.
     m_active = nullptr;
-    m_application->windowActivated(nullptr);
+    m_events->activated(nullptr);
     m_boxes.emplace_back(message);
+    answered();
 }
 
 std::string MemoryFrontEnd::lowerCase(std::string_view text) const
@@ -55,7 +56,7 @@ void MemoryFrontEnd::activate(MemoryWindow& window)
     if (window.focus() == nullptr) {
         window.tab(true);
     }
-    m_application->windowActivated(&window.form());
+    m_events->activated(&window.form());
 }
 
 void MemoryFrontEnd::deactivate(const MemoryWindow& window)
@@ -74,6 +75,6 @@ void MemoryFrontEnd::windowGone(const MemoryWindow& window)
 void MemoryFrontEnd::leaveAndReturn(MemoryWindow& window)
 {
     m_active = nullptr;
-    m_application->leftApplication();
+    m_events->leftProgram();
     activate(window);
 }

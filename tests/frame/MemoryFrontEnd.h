@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class Application;
 class MemoryWindow;
 
 // A front end with no toolkit: the windows are data, activation is told to
@@ -14,9 +13,10 @@ class MemoryWindow;
 class MemoryFrontEnd : public FrontEnd
 {
 public:
-    std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
-    void showBox(std::string_view title, std::string_view message,
-                 const WindowView* owner) override;
+    void connect(WindowEvents& events) override { m_events = &events; }
+    std::unique_ptr<ToolkitWindow> createWindow(Form& form, const FormDesign& design) override;
+    void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
+                      std::function<void()> answered) override;
     void quit() override { m_ended = true; }
     std::string executablePath() const override { return "/usr/bin/calcolo-mentale"; }
     std::string lowerCase(std::string_view text) const override;
@@ -33,7 +33,7 @@ public:
     void leaveAndReturn(MemoryWindow& window);
 
 private:
-    Application* m_application = nullptr;
+    WindowEvents* m_events = nullptr;
     std::vector<MemoryWindow*> m_windows;
     MemoryWindow* m_active = nullptr;
     std::vector<std::string> m_boxes;

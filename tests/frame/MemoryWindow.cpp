@@ -2,15 +2,15 @@
 
 #include "MemoryFrontEnd.h"
 
-#include "frame/Application.h"
 #include "frame/EntryField.h"
 #include "frame/Form.h"
 #include "frame/Label.h"
 #include "frame/PictureBox.h"
 #include "frame/PushButton.h"
 #include "frame/SpeedButton.h"
+#include "frame/WindowEvents.h"
+#include "frame/WindowRules.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -29,7 +29,6 @@ public:
             m_window.partHidden(m_part);
         }
     }
-    void setEnabled(bool enabled) override { m_part.enabled = enabled; }
 
 protected:
     MemoryWindow& m_window;
@@ -81,19 +80,16 @@ std::unique_ptr<Element> elementFor(MemoryWindow& window, Part& part)
     return nullptr;
 }
 
-bool takesFocus(const Part& part)
-{
-    return part.design->tabOrder >= 0 && part.visible && part.enabled;
-}
-
 } // namespace
 
-MemoryWindow::MemoryWindow(MemoryFrontEnd& frontEnd, Form& form, const FormDesign& design)
-    : m_frontEnd(frontEnd), m_form(form)
+MemoryWindow::MemoryWindow(MemoryFrontEnd& frontEnd, WindowEvents& events, Form& form,
+                           const FormDesign& design)
+    : m_frontEnd(frontEnd), m_events(events), m_form(form), m_design(design)
 {
     for (const ElementDesign& row : design.elements) {
         auto part = std::make_unique<Part>();
         part->design = &row;
+        part->index = m_parts.size();
         part->text = std::string(row.text);
         part->visible = row.visible;
         part->colour = row.background.value_or(design.background);
@@ -109,28 +105,14 @@ MemoryWindow::~MemoryWindow()
 
 Element* MemoryWindow::element(std::string_view name)
 {
-    for (std::size_t i = 0; i < m_parts.size(); ++i) {
-        if (m_parts[i]->design->name == name) {
-            return m_elements[i].get();
-        }
-    }
-    return nullptr;
+    const std::optional<std::size_t> found = WindowRules::find(m_design, name);
+    return found.has_value() ? m_elements[*found].get() : nullptr;
 }
 
 MemoryWindow::Part* MemoryWindow::part(std::string_view name)
 {
-    for (const auto& each : m_parts) {
-        if (each->design->name == name) {
-            return each.get();
-        }
-    }
-    return nullptr;
-}
-
-void MemoryWindow::showCentred()
-{
-    show();
-    activate();
+    const std::optional<std::size_t> found = WindowRules::find(m_design, name);
+    return found.has_value() ? m_parts[*found].get() : nullptr;
 }
 
 void MemoryWindow::show()
@@ -153,7 +135,7 @@ void MemoryWindow::hide()
 
 void MemoryWindow::close()
 {
-    if (m_form.application().closeRequested(m_form)) {
+    if (m_events.closeRequested(m_form)) {
         hide();
     }
 }
@@ -185,15 +167,13 @@ void MemoryWindow::partHidden(Part& part)
 
 void MemoryWindow::click(Part& part)
 {
-    if (m_form.application().windowPressed(&m_form) || !part.visible || !part.enabled) {
+    if (m_events.pressed(&m_form) || !part.visible) {
         return;
     }
     switch (part.design->kind) {
     case ElementKind::SpeedButton:
         // Never takes the focus: the entry field keeps it and its selection.
-        if (part.design->onClick != nullptr) {
-            m_form.application().run(m_form, part.design->onClick);
-        }
+        clickButton(part);
         break;
     case ElementKind::PushButton:
         focusOn(&part, false);
@@ -210,14 +190,12 @@ void MemoryWindow::click(Part& part)
 
 void MemoryWindow::clickButton(Part& button)
 {
-    if (button.design->onClick != nullptr) {
-        m_form.application().run(m_form, button.design->onClick);
-    }
+    m_events.clicked(m_form, button.index);
 }
 
 void MemoryWindow::type(const std::string& text)
 {
-    m_form.application().keyPressed(&m_form);
+    m_events.keyPressed(&m_form);
     if (m_focus == nullptr || m_focus->design->kind != ElementKind::EntryField) {
         return;
     }
@@ -237,18 +215,17 @@ void MemoryWindow::clearField(Part& field)
 
 void MemoryWindow::pressKey(const std::string& key)
 {
-    m_form.application().keyPressed(&m_form);
+    m_events.keyPressed(&m_form);
     if (key == "Tab" || key == "Shift+Tab") {
         tab(key == "Tab");
         return;
     }
-    // A button's access key clicks the first of its buttons that shows,
-    // without moving the focus.
-    for (const auto& part : m_parts) {
-        if (part->design->accessKey == key && part->visible && part->enabled) {
-            clickButton(*part);
-            return;
-        }
+    // A button's access key clicks it without moving the focus.
+    const std::optional<std::size_t> target = WindowRules::accessKeyTarget(
+        m_design, key, [this](std::size_t index) { return m_parts[index]->visible; });
+    if (target.has_value()) {
+        clickButton(*m_parts[*target]);
+        return;
     }
     const bool clicks = key == "Return" || key == "Enter" || key == "Space";
     if (clicks && m_focus != nullptr && m_focus->design->kind == ElementKind::PushButton) {
@@ -258,25 +235,11 @@ void MemoryWindow::pressKey(const std::string& key)
 
 void MemoryWindow::tab(bool forward)
 {
-    std::vector<Part*> chain;
-    for (const auto& each : m_parts) {
-        if (takesFocus(*each)) {
-            chain.push_back(each.get());
-        }
+    const std::optional<std::size_t> current =
+        m_focus != nullptr ? std::optional(m_focus->index) : std::nullopt;
+    const std::optional<std::size_t> next = WindowRules::nextInTabOrder(
+        m_design, current, forward, [this](std::size_t index) { return m_parts[index]->visible; });
+    if (next.has_value()) {
+        focusOn(m_parts[*next].get(), true);
     }
-    if (chain.empty()) {
-        return;
-    }
-    std::stable_sort(chain.begin(), chain.end(), [](const Part* a, const Part* b) {
-        return a->design->tabOrder < b->design->tabOrder;
-    });
-    const auto here = std::find(chain.begin(), chain.end(), m_focus);
-    std::size_t next = 0;
-    if (here == chain.end()) {
-        next = forward ? 0 : chain.size() - 1;
-    } else {
-        const std::size_t at = static_cast<std::size_t>(here - chain.begin());
-        next = forward ? (at + 1) % chain.size() : (at + chain.size() - 1) % chain.size();
-    }
-    focusOn(chain[next], true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Design.h"
-#include "frame/WindowView.h"
+#include "frame/ToolkitWindow.h"
 
 #include <memory>
 #include <string>
@@ -9,30 +9,34 @@
 
 class Form;
 class MemoryFrontEnd;
+class WindowEvents;
 
 // A window held in memory, with the keyboard and focus rules of the
 // desktop the drill was drawn for, so the frame's rules can be run without
 // a toolkit.
-class MemoryWindow : public WindowView
+class MemoryWindow : public ToolkitWindow
 {
 public:
     // What an element is at any moment.
     struct Part
     {
         const ElementDesign* design = nullptr;
+        std::size_t index = 0; // in the window's design
         std::string text;
         bool visible = true;
-        bool enabled = true;
         Colour colour{};
         bool selected = false; // the whole text, while it has any
     };
 
-    MemoryWindow(MemoryFrontEnd& frontEnd, Form& form, const FormDesign& design);
+    MemoryWindow(MemoryFrontEnd& frontEnd, WindowEvents& events, Form& form,
+                 const FormDesign& design);
     ~MemoryWindow() override;
 
     Element* element(std::string_view name) override;
-    void showCentred() override;
-    void moveOntoMonitorOf(const WindowView&) override {}
+    // One screen, and the place is not kept.
+    Placement screenArea() const override { return {}; }
+    void moveTo(int, int) override {}
+    void moveOntoMonitorOf(const Form&) override {}
     void show() override;
     void raise() override {}
     void activate() override;
@@ -62,7 +66,9 @@ private:
     void clickButton(Part& button);
 
     MemoryFrontEnd& m_frontEnd;
+    WindowEvents& m_events;
     Form& m_form;
+    const FormDesign& m_design;
     std::vector<std::unique_ptr<Part>> m_parts;
     std::vector<std::unique_ptr<Element>> m_elements;
     Part* m_focus = nullptr;

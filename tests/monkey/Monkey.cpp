@@ -5,9 +5,9 @@
 
 #include "core/Exceptions.h"
 #include "core/IntegerText.h"
-#include "desktop/EntryField.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -338,7 +338,7 @@ QPoint Monkey::pointOnElement(DesignedWidget& window)
             weight = kConfirmWeight;
         } else if (qobject_cast<QPushButton*>(element) != nullptr) {
             weight = kPushButtonWeight;
-        } else if (qobject_cast<desktop::SpeedButton*>(element) != nullptr) {
+        } else if (qobject_cast<desktop::SpeedButtonWidget*>(element) != nullptr) {
             weight = kOperationWeight;
         } else if (qobject_cast<QLineEdit*>(element) != nullptr) {
             weight = kEntryFieldWeight;
@@ -583,7 +583,7 @@ void Monkey::check(std::int32_t expectedBefore)
     }
 
     int confirmations = 0;
-    for (const desktop::SpeedButton* button :
+    for (const desktop::SpeedButtonWidget* button :
          {exercise.SpeedButton5, exercise.SpeedButton6, exercise.SpeedButton7}) {
         confirmations += button->isHidden() ? 0 : 1;
     }

@@ -7,11 +7,11 @@
 #include "Program.h"
 
 #include "desktop/ClientArea.h"
-#include "desktop/EntryField.h"
-#include "desktop/Label.h"
-#include "desktop/PictureBox.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -280,7 +280,7 @@ void FormcanTest::vaiFailures()
 
     FormcenWidget& window = m_program->Formcen;
     Child::activate(&window);
-    Child::click(window.element<desktop::SpeedButton>(operation.toStdString()));
+    Child::click(window.element<desktop::SpeedButtonWidget>(operation.toStdString()));
     window.Edit1->setText(first);
     Child::click(window.SpeedButton5);
     window.Edit2->setText(second);
@@ -536,7 +536,7 @@ void FormcanTest::aPastedHugeAnswerIsCutAndShownWholeOnOneLine()
 
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
     verdict(kPraise, kept, kRight, "ESCI", "");
-    desktop::Label* answer = m_program->Formcan.Label2;
+    desktop::LabelWidget* answer = m_program->Formcan.Label2;
     QCOMPARE(answer->height(), 72);
     const QImage end = answer->grab(QRect(answer->width() - 100, 0, 100, 72)).toImage();
     bool lastDigitDrawn = false;

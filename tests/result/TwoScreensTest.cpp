@@ -5,8 +5,8 @@
 #include "Child.h"
 #include "Program.h"
 
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include <QGuiApplication>
 #include <QScreen>

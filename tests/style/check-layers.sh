@@ -17,7 +17,7 @@ breach() {
 toolkit='^\s*#\s*include\s*[<"](Q[A-Za-z]*|qt[a-z]*/|emscripten|gtk|gdk|glib|X11/|windows\.h)'
 while IFS= read -r hit; do
     breach "toolkit include: $hit"
-done < <(grep -rnE "$toolkit" core frame exercise result || true)
+done < <(grep -rnE "$toolkit" core frame exercise result drill || true)
 
 while IFS= read -r hit; do
     breach "the exercise window includes the result window: $hit"
@@ -34,9 +34,10 @@ check_layer core 'core/'
 check_layer frame 'core/|frame/'
 check_layer exercise 'core/|frame/|exercise/'
 check_layer result 'core/|frame/|result/|exercise/ExerciseView\.h"|exercise/ExerciseState\.h"'
+check_layer drill 'core/|frame/|exercise/|result/|drill/'
 # The two front ends stand side by side: neither includes the other, nor the other's toolkit.
-check_layer web 'core/|frame/|exercise/|result/|web/'
-check_layer desktop 'core/|frame/|exercise/|result/|desktop/'
+check_layer web 'core/|frame/|exercise/|result/|drill/|web/'
+check_layer desktop 'core/|frame/|exercise/|result/|drill/|desktop/'
 while IFS= read -r hit; do
     breach "Qt in the browser front end: $hit"
 done < <(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]*|qt[a-z]*/)' web || true)
@@ -45,6 +46,6 @@ while IFS= read -r hit; do
 done < <(grep -rnE '^\s*#\s*include\s*[<"]emscripten' desktop || true)
 
 if ((status == 0)); then
-    echo "core, frame, exercise, result and the two front ends keep to their layers"
+    echo "core, frame, exercise, result, drill and the two front ends keep to their layers"
 fi
 exit $status

@@ -10,7 +10,13 @@
 class DesignedWidget : public desktop::FormWidget
 {
 public:
-    using FormWidget::FormWidget;
+    DesignedWidget(WindowEvents& events, Form& form, const FormDesign& design)
+        : FormWidget(events, form, design), m_form(form)
+    {
+    }
+
+    // The frame's window this widget draws.
+    Form& form() const { return m_form; }
 
     // The widget drawing the element the design names; a missing one fails loudly.
     template <class Widget> Widget* element(std::string_view name) const
@@ -21,4 +27,7 @@ public:
         }
         return found;
     }
+
+private:
+    Form& m_form;
 };

@@ -1,6 +1,6 @@
 #include "Inspect.h"
 
-#include "desktop/EntryField.h"
+#include "desktop/EntryFieldWidget.h"
 #include "desktop/FormWidget.h"
 
 #include <QBackingStore>
@@ -23,7 +23,7 @@ QStringList visibleElements(const desktop::FormWidget& form)
     return names;
 }
 
-QColor background(const desktop::EntryField& field)
+QColor background(const desktop::EntryFieldWidget& field)
 {
     return field.palette().color(QPalette::Base);
 }

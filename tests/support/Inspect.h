@@ -8,7 +8,7 @@
 class QWidget;
 
 namespace desktop {
-class EntryField;
+class EntryFieldWidget;
 class FormWidget;
 } // namespace desktop
 
@@ -18,7 +18,7 @@ namespace Inspect {
 // The names of the elements that are showing, sorted.
 QStringList visibleElements(const desktop::FormWidget& form);
 
-QColor background(const desktop::EntryField& field);
+QColor background(const desktop::EntryFieldWidget& field);
 
 // What the screen shows of a window's client area, in device pixels: the
 // window's backing store, repainted first.

@@ -6,7 +6,7 @@
 
 Program::Program()
 {
-    application.showMainWindow(drill);
+    drill.start();
     if (!QTest::qWaitForWindowActive(&Formcen)) {
         qWarning("The exercise window did not become active");
     }
@@ -18,7 +18,7 @@ void Program::exercise(const QString& operation, const QString& first, const QSt
     if (!Formcen.isActiveWindow()) {
         Child::activate(&Formcen);
     }
-    Child::click(Formcen.element<desktop::SpeedButton>(operation.toStdString()));
+    Child::click(Formcen.element<desktop::SpeedButtonWidget>(operation.toStdString()));
     Child::type(&Formcen, first);
     Child::click(Formcen.SpeedButton5);
     Child::type(&Formcen, second);

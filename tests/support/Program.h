@@ -4,9 +4,7 @@
 #include "TestDesktop.h"
 #include "Windows.h"
 
-#include "exercise/ExerciseView.h"
-#include "exercise/TFormcen.h"
-#include "result/TFormcan.h"
+#include "drill/Drill.h"
 
 // The program as it starts: the application, the exercise window shown and
 // active, the result window hidden. Every error box is answered and kept in
@@ -23,10 +21,8 @@ struct Program
     ErrorBoxWatcher boxes;
     Shell shell;
     Application& application = shell.application;
-    ExerciseView exerciseView;
-    TFormcan result{application, exerciseView};
-    TFormcen drill{application, exerciseView, result};
+    Drill drill{application};
     // The two windows as the child sees them.
-    FormcenWidget& Formcen = widgetOf<FormcenWidget>(drill);
-    FormcanWidget& Formcan = widgetOf<FormcanWidget>(result);
+    FormcenWidget& Formcen = shell.frontEnd.widgetOf<FormcenWidget>(drill.Formcen);
+    FormcanWidget& Formcan = shell.frontEnd.widgetOf<FormcanWidget>(drill.Formcan);
 };

@@ -58,14 +58,14 @@ void Sandbox::Fail()
     }
 }
 
-SandboxWidget::SandboxWidget(Form& form, const FormDesign& design)
-    : DesignedWidget(form, design), Note(element<desktop::Label>("Note")),
-      Wide(element<desktop::Label>("Wide")), Far(element<desktop::Label>("Far")),
-      First(element<desktop::EntryField>("First")), Second(element<desktop::EntryField>("Second")),
-      Hidden(element<desktop::EntryField>("Hidden")), Speed(element<desktop::SpeedButton>("Speed")),
-      Push(element<desktop::PushButton>("Push")),
-      Throwing(element<desktop::PushButton>("Throwing")),
-      Cropped(element<desktop::PictureBox>("Cropped")),
-      Framed(element<desktop::PictureBox>("Framed"))
+SandboxWidget::SandboxWidget(WindowEvents& events, Form& form, const FormDesign& design)
+    : DesignedWidget(events, form, design), Note(element<desktop::LabelWidget>("Note")),
+      Wide(element<desktop::LabelWidget>("Wide")), Far(element<desktop::LabelWidget>("Far")),
+      First(element<desktop::EntryFieldWidget>("First")), Second(element<desktop::EntryFieldWidget>("Second")),
+      Hidden(element<desktop::EntryFieldWidget>("Hidden")), Speed(element<desktop::SpeedButtonWidget>("Speed")),
+      Push(element<desktop::PushButtonWidget>("Push")),
+      Throwing(element<desktop::PushButtonWidget>("Throwing")),
+      Cropped(element<desktop::PictureBoxWidget>("Cropped")),
+      Framed(element<desktop::PictureBoxWidget>("Framed"))
 {
 }

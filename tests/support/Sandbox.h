@@ -2,11 +2,11 @@
 
 #include "DesignedWidget.h"
 
-#include "desktop/EntryField.h"
-#include "desktop/Label.h"
-#include "desktop/PictureBox.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 #include "frame/Form.h"
 
 #include <functional>
@@ -37,19 +37,19 @@ private:
 class SandboxWidget : public DesignedWidget
 {
 public:
-    SandboxWidget(Form& form, const FormDesign& design);
+    SandboxWidget(WindowEvents& events, Form& form, const FormDesign& design);
 
     Sandbox& sandbox() const { return static_cast<Sandbox&>(form()); }
 
-    desktop::Label* const Note;
-    desktop::Label* const Wide;
-    desktop::Label* const Far;
-    desktop::EntryField* const First;
-    desktop::EntryField* const Second;
-    desktop::EntryField* const Hidden;
-    desktop::SpeedButton* const Speed;
-    desktop::PushButton* const Push;
-    desktop::PushButton* const Throwing;
-    desktop::PictureBox* const Cropped;
-    desktop::PictureBox* const Framed;
+    desktop::LabelWidget* const Note;
+    desktop::LabelWidget* const Wide;
+    desktop::LabelWidget* const Far;
+    desktop::EntryFieldWidget* const First;
+    desktop::EntryFieldWidget* const Second;
+    desktop::EntryFieldWidget* const Hidden;
+    desktop::SpeedButtonWidget* const Speed;
+    desktop::PushButtonWidget* const Push;
+    desktop::PushButtonWidget* const Throwing;
+    desktop::PictureBoxWidget* const Cropped;
+    desktop::PictureBoxWidget* const Framed;
 };

@@ -3,21 +3,21 @@
 #include "Sandbox.h"
 #include "Windows.h"
 
-#include "desktop/FormView.h"
+#include "desktop/DesktopWindow.h"
 
 #include <string_view>
 
-std::unique_ptr<WindowView> TestDesktop::createWindow(Form& form, const FormDesign& design)
+std::unique_ptr<ToolkitWindow> TestDesktop::createWindow(Form& form, const FormDesign& design)
 {
     std::unique_ptr<desktop::FormWidget> widget;
     if (design.name == std::string_view("Formcen")) {
-        widget = std::make_unique<FormcenWidget>(form, design);
+        widget = std::make_unique<FormcenWidget>(events(), form, design);
     } else if (design.name == std::string_view("Formcan")) {
-        widget = std::make_unique<FormcanWidget>(form, design);
+        widget = std::make_unique<FormcanWidget>(events(), form, design);
     } else if (design.name == std::string_view("Sandbox")) {
-        widget = std::make_unique<SandboxWidget>(form, design);
+        widget = std::make_unique<SandboxWidget>(events(), form, design);
     } else {
-        widget = std::make_unique<DesignedWidget>(form, design);
+        widget = std::make_unique<DesignedWidget>(events(), form, design);
     }
-    return std::make_unique<desktop::FormView>(std::move(widget));
+    return std::make_unique<desktop::DesktopWindow>(*this, form, std::move(widget));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "desktop/ActivationEvents.h"
 #include "desktop/DesktopFrontEnd.h"
-#include "desktop/FormView.h"
+#include "desktop/FormWidget.h"
 #include "frame/Application.h"
 #include "frame/Form.h"
 
@@ -11,7 +10,7 @@
 class TestDesktop : public desktop::DesktopFrontEnd
 {
 public:
-    std::unique_ptr<WindowView> createWindow(Form& form, const FormDesign& design) override;
+    std::unique_ptr<ToolkitWindow> createWindow(Form& form, const FormDesign& design) override;
 
     // The program asked to end (a test runs no event loop it could leave).
     void quit() override
@@ -20,19 +19,17 @@ public:
         DesktopFrontEnd::quit();
     }
     bool quitRequested = false;
+
+    // The widget that draws a window, as the test built it.
+    template <class Widget = desktop::FormWidget> Widget& widgetOf(const Form& form) const
+    {
+        return static_cast<Widget&>(*widget(form));
+    }
 };
 
-// The desktop front end, the application and the activation events, as
-// main builds them.
+// The desktop front end and the application, as main builds them.
 struct Shell
 {
     TestDesktop frontEnd;
     Application application{frontEnd};
-    desktop::ActivationEvents activation{application};
 };
-
-// The widget that draws a window.
-template <class Widget = desktop::FormWidget> Widget& widgetOf(const Form& form)
-{
-    return static_cast<Widget&>(static_cast<const desktop::FormView&>(form.view()).widget());
-}

@@ -2,11 +2,11 @@
 
 #include "DesignedWidget.h"
 
-#include "desktop/EntryField.h"
-#include "desktop/Label.h"
-#include "desktop/PictureBox.h"
-#include "desktop/PushButton.h"
-#include "desktop/SpeedButton.h"
+#include "desktop/EntryFieldWidget.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/PictureBoxWidget.h"
+#include "desktop/PushButtonWidget.h"
+#include "desktop/SpeedButtonWidget.h"
 #include "exercise/ExerciseState.h"
 
 class Form;
@@ -15,7 +15,7 @@ class Form;
 class FormcenWidget : public DesignedWidget
 {
 public:
-    FormcenWidget(Form& form, const FormDesign& design);
+    FormcenWidget(WindowEvents& events, Form& form, const FormDesign& design);
 
     // The exercise's state with its sign as Qt text, as a test compares it.
     struct State
@@ -25,44 +25,44 @@ public:
     };
     State state() const;
 
-    desktop::Label* const Label1;
-    desktop::Label* const Label2;
-    desktop::Label* const Label3;
-    desktop::Label* const Label4;
-    desktop::Label* const Label5;
-    desktop::Label* const Label6;
-    desktop::Label* const Label7;
-    desktop::Label* const Label8;
-    desktop::Label* const Label9;
-    desktop::Label* const Label10;
-    desktop::Label* const Label11;
-    desktop::Label* const Labdi;
-    desktop::SpeedButton* const SpeedButton1;
-    desktop::SpeedButton* const SpeedButton2;
-    desktop::SpeedButton* const SpeedButton3;
-    desktop::SpeedButton* const SpeedButton4;
-    desktop::SpeedButton* const SpeedButton5;
-    desktop::SpeedButton* const SpeedButton6;
-    desktop::SpeedButton* const SpeedButton7;
-    desktop::PictureBox* const Image1;
-    desktop::PictureBox* const Image2;
-    desktop::EntryField* const Edit1;
-    desktop::EntryField* const Edit2;
-    desktop::EntryField* const Edit3;
-    desktop::PushButton* const Button1;
-    desktop::PushButton* const Button2;
+    desktop::LabelWidget* const Label1;
+    desktop::LabelWidget* const Label2;
+    desktop::LabelWidget* const Label3;
+    desktop::LabelWidget* const Label4;
+    desktop::LabelWidget* const Label5;
+    desktop::LabelWidget* const Label6;
+    desktop::LabelWidget* const Label7;
+    desktop::LabelWidget* const Label8;
+    desktop::LabelWidget* const Label9;
+    desktop::LabelWidget* const Label10;
+    desktop::LabelWidget* const Label11;
+    desktop::LabelWidget* const Labdi;
+    desktop::SpeedButtonWidget* const SpeedButton1;
+    desktop::SpeedButtonWidget* const SpeedButton2;
+    desktop::SpeedButtonWidget* const SpeedButton3;
+    desktop::SpeedButtonWidget* const SpeedButton4;
+    desktop::SpeedButtonWidget* const SpeedButton5;
+    desktop::SpeedButtonWidget* const SpeedButton6;
+    desktop::SpeedButtonWidget* const SpeedButton7;
+    desktop::PictureBoxWidget* const Image1;
+    desktop::PictureBoxWidget* const Image2;
+    desktop::EntryFieldWidget* const Edit1;
+    desktop::EntryFieldWidget* const Edit2;
+    desktop::EntryFieldWidget* const Edit3;
+    desktop::PushButtonWidget* const Button1;
+    desktop::PushButtonWidget* const Button2;
 };
 
 // The result window as the child sees it.
 class FormcanWidget : public DesignedWidget
 {
 public:
-    FormcanWidget(Form& form, const FormDesign& design);
+    FormcanWidget(WindowEvents& events, Form& form, const FormDesign& design);
 
-    desktop::Label* const Label1;
-    desktop::Label* const Label2;
-    desktop::Label* const Label3;
-    desktop::Label* const Label4;
-    desktop::PictureBox* const Image1;
-    desktop::PushButton* const Button1;
+    desktop::LabelWidget* const Label1;
+    desktop::LabelWidget* const Label2;
+    desktop::LabelWidget* const Label3;
+    desktop::LabelWidget* const Label4;
+    desktop::PictureBoxWidget* const Image1;
+    desktop::PushButtonWidget* const Button1;
 };

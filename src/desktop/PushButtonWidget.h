@@ -8,12 +8,12 @@ namespace desktop {
 // Space click the focused one; there is no default or cancel button, so
 // Enter elsewhere and Escape click nothing.
 // Not a plain QPushButton: outside a dialog that one ignores Enter and Enter's chords alike.
-class PushButton : public QPushButton
+class PushButtonWidget : public QPushButton
 {
     Q_OBJECT
 
 public:
-    explicit PushButton(QWidget* parent = nullptr);
+    explicit PushButtonWidget(QWidget* parent = nullptr);
 
     // A hidden button gives up the focus to its window, not to a neighbour.
     void setVisible(bool visible) override;

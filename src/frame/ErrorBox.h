@@ -5,7 +5,7 @@
 
 // The one way a failure reaches the child: a modal box with the program's
 // title and the message, drawn by the front end.
-class FailureBox
+class ErrorBox
 {
 public:
     // A message gets a full stop unless it already ends in a blank or in

@@ -1,22 +1,22 @@
-#include "desktop/PictureBox.h"
+#include "desktop/PictureBoxWidget.h"
 
 #include <QPainter>
 
 namespace desktop {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setPicture(const QPixmap& picture)
+void PictureBoxWidget::setPicture(const QPixmap& picture)
 {
     m_picture = picture;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -17,7 +17,7 @@ class WrappedText;
 // maximise it. However long the message, the box stays inside the screen's
 // free area: the message wraps, and scrolls inside the box past the screen,
 // with OK always in sight and focused.
-class ErrorBox : public QMessageBox
+class ErrorBoxDialog : public QMessageBox
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    ErrorBox(const QString& title, const QString& message, QWidget* owner);
+    ErrorBoxDialog(const QString& title, const QString& message, QWidget* owner);
 
     void fitToScreen();
 

@@ -1,4 +1,4 @@
-#include "desktop/EntryField.h"
+#include "desktop/EntryFieldWidget.h"
 
 #include "desktop/Bevel.h"
 
@@ -20,14 +20,14 @@ constexpr int kLongestText = 32767;
 
 } // namespace
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
+EntryFieldWidget::EntryFieldWidget(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     setMaxLength(kLongestText);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void EntryField::setColour(const QColor& background)
+void EntryFieldWidget::setColour(const QColor& background)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
@@ -35,7 +35,7 @@ void EntryField::setColour(const QColor& background)
     hideInactiveSelection();
 }
 
-void EntryField::setTextColour(const QColor& text)
+void EntryFieldWidget::setTextColour(const QColor& text)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Text, text);
@@ -43,7 +43,7 @@ void EntryField::setTextColour(const QColor& text)
     hideInactiveSelection();
 }
 
-void EntryField::giveFocus()
+void EntryFieldWidget::giveFocus()
 {
     const bool focusComesFromElsewhere = window()->focusWidget() != this;
     setFocus(Qt::OtherFocusReason);
@@ -52,12 +52,12 @@ void EntryField::giveFocus()
     }
 }
 
-void EntryField::fitHeightToFont()
+void EntryFieldWidget::fitHeightToFont()
 {
     resize(width(), fontMetrics().height() + kEdgeAndPaddingHeight);
 }
 
-void EntryField::setVisible(bool visible)
+void EntryFieldWidget::setVisible(bool visible)
 {
     if (!visible && window()->focusWidget() == this) {
         clearFocus();
@@ -65,14 +65,14 @@ void EntryField::setVisible(bool visible)
     QLineEdit::setVisible(visible);
 }
 
-void EntryField::paintEvent(QPaintEvent* event)
+void EntryFieldWidget::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     Bevel::sunkenPanel(painter, rect(), palette());
 }
 
-void EntryField::changeEvent(QEvent* event)
+void EntryFieldWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         fitHeightToFont();
@@ -80,7 +80,7 @@ void EntryField::changeEvent(QEvent* event)
     QLineEdit::changeEvent(event);
 }
 
-void EntryField::hideInactiveSelection()
+void EntryFieldWidget::hideInactiveSelection()
 {
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight,

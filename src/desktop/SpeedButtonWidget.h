@@ -9,12 +9,12 @@ namespace desktop {
 // and never takes the keyboard focus: clicking it leaves the focus (and the
 // selection of an entry field) where it was. Its access key clicks it too.
 // Not a QToolButton: that one draws the style's flat face; this one the classic raised one.
-class SpeedButton : public QAbstractButton
+class SpeedButtonWidget : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    explicit SpeedButton(QWidget* parent = nullptr);
+    explicit SpeedButtonWidget(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 

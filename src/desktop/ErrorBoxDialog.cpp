@@ -1,4 +1,4 @@
-#include "desktop/ErrorBox.h"
+#include "desktop/ErrorBoxDialog.h"
 
 #include "desktop/WrappedText.h"
 
@@ -38,14 +38,14 @@ constexpr const char* kStockLabel = "qt_msgbox_label";
 
 } // namespace
 
-void ErrorBox::report(const QString& title, std::string_view message, QWidget* owner)
+void ErrorBoxDialog::report(const QString& title, std::string_view message, QWidget* owner)
 {
-    ErrorBox box(title, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+    ErrorBoxDialog box(title, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
                  owner);
     box.exec();
 }
 
-ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
+ErrorBoxDialog::ErrorBoxDialog(const QString& title, const QString& message, QWidget* owner)
     : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok, owner, kDialogFrame)
 {
     setObjectName(QStringLiteral("ErrorBox"));
@@ -72,7 +72,7 @@ ErrorBox::ErrorBox(const QString& title, const QString& message, QWidget* owner)
     }
 }
 
-void ErrorBox::showEvent(QShowEvent* event)
+void ErrorBoxDialog::showEvent(QShowEvent* event)
 {
     // The message box sizes itself first: wide enough for its caption too.
     QMessageBox::showEvent(event);
@@ -81,7 +81,7 @@ void ErrorBox::showEvent(QShowEvent* event)
 
 // OK is the only way out; Escape, which a message box takes as its only
 // button, does nothing here.
-void ErrorBox::keyPressEvent(QKeyEvent* event)
+void ErrorBoxDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -90,7 +90,7 @@ void ErrorBox::keyPressEvent(QKeyEvent* event)
     QMessageBox::keyPressEvent(event);
 }
 
-void ErrorBox::fitToScreen()
+void ErrorBoxDialog::fitToScreen()
 {
     const QWidget* owner = parentWidget();
     const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();

@@ -1,4 +1,4 @@
-#include "desktop/Label.h"
+#include "desktop/LabelWidget.h"
 
 #include "desktop/Mnemonic.h"
 
@@ -18,13 +18,13 @@ const QString kEmptyTextMeasure = QStringLiteral(" ");
 
 } // namespace
 
-Label::Label(QWidget* parent) : QWidget(parent)
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Label::setText(const QString& text)
+void LabelWidget::setText(const QString& text)
 {
     if (text == m_text) {
         return;
@@ -37,7 +37,7 @@ void Label::setText(const QString& text)
     nameBuddy();
 }
 
-void Label::setBuddy(QWidget* buddy)
+void LabelWidget::setBuddy(QWidget* buddy)
 {
     m_buddy = buddy;
     nameBuddy();
@@ -45,19 +45,19 @@ void Label::setBuddy(QWidget* buddy)
 
 // Setting an accessible name tells assistive technology itself, so a
 // reader meets the field by the question the child is asked now.
-void Label::nameBuddy()
+void LabelWidget::nameBuddy()
 {
     if (m_buddy != nullptr) {
         m_buddy->setAccessibleName(Mnemonic::withoutMarks(m_text));
     }
 }
 
-QSize Label::sizeHint() const
+QSize LabelWidget::sizeHint() const
 {
     return fontMetrics().size(kTextFlags, m_text.isEmpty() ? kEmptyTextMeasure : m_text);
 }
 
-void Label::paintEvent(QPaintEvent*)
+void LabelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -65,7 +65,7 @@ void Label::paintEvent(QPaintEvent*)
     painter.drawText(rect(), kTextFlags, m_text);
 }
 
-void Label::changeEvent(QEvent* event)
+void LabelWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         fitToText();
@@ -75,7 +75,7 @@ void Label::changeEvent(QEvent* event)
 
 // A screen reader hears a new text as soon as the child could see it (a
 // verdict, an answer), told both as a new name and as changed text.
-void Label::announceTextChange(const QString& before)
+void LabelWidget::announceTextChange(const QString& before)
 {
     if (accessibleName().isEmpty()) {
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
@@ -86,7 +86,7 @@ void Label::announceTextChange(const QString& before)
     QAccessible::updateAccessibility(&changed);
 }
 
-void Label::showEvent(QShowEvent* event)
+void LabelWidget::showEvent(QShowEvent* event)
 {
     if (m_fitPending) {
         m_fitPending = false;
@@ -95,7 +95,7 @@ void Label::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void Label::fitToText()
+void LabelWidget::fitToText()
 {
     // A label is measured when it comes on screen: measuring loads its
     // font, and the labels of a window not yet seen (the hidden result

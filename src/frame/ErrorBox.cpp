@@ -1,4 +1,4 @@
-#include "frame/FailureBox.h"
+#include "frame/ErrorBox.h"
 
 namespace {
 
@@ -6,7 +6,7 @@ constexpr unsigned char kFullStop = '.';
 
 } // namespace
 
-std::string FailureBox::withFullStop(std::string_view message)
+std::string ErrorBox::withFullStop(std::string_view message)
 {
     std::string text(message);
     if (!text.empty() && static_cast<unsigned char>(text.back()) > kFullStop) {

@@ -1,4 +1,4 @@
-#include "desktop/SpeedButton.h"
+#include "desktop/SpeedButtonWidget.h"
 
 #include "desktop/Bevel.h"
 
@@ -14,18 +14,18 @@ constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextSho
 
 } // namespace
 
-SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent)
+SpeedButtonWidget::SpeedButtonWidget(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize SpeedButton::sizeHint() const
+QSize SpeedButtonWidget::sizeHint() const
 {
     return fontMetrics().size(kCaptionFlags, text());
 }
 
-void SpeedButton::paintEvent(QPaintEvent*)
+void SpeedButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QBrush face = palette().brush(QPalette::Button);

@@ -10,12 +10,12 @@ namespace desktop {
 // the focus. A "&" underlines the character after it and "&&" draws one "&",
 // as captions on this desktop always have.
 // Not a QLabel: that one wraps, takes its size from a layout and underlines only with a buddy.
-class Label : public QWidget
+class LabelWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Label(QWidget* parent = nullptr);
+    explicit LabelWidget(QWidget* parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString& text);

@@ -1,24 +1,28 @@
 #pragma once
 
+#include "frame/Design.h"
+
 #include <string_view>
 
 class Element;
 
-// A window as the front end draws it. The frame decides when a window is
-// shown, hidden or activated; the view only carries it out and answers
-// what the platform says about it.
-class WindowView
+// A window as the front end's toolkit draws it. The frame decides when a
+// window is shown, hidden, placed or activated; the toolkit window only
+// carries it out and answers what the platform says about it.
+class ToolkitWindow
 {
 public:
-    virtual ~WindowView() = default;
+    virtual ~ToolkitWindow() = default;
 
     // The element the design names, or null.
     virtual Element* element(std::string_view name) = 0;
 
-    // Centred on its screen, shown, on top and asked to become active.
-    virtual void showCentred() = 0;
+    // The screen a window of the program opens on, in the toolkit's
+    // coordinates: where the frame centres the main window.
+    virtual Placement screenArea() const = 0;
+    virtual void moveTo(int left, int top) = 0;
     // Keeps its place relative to its monitor, on the monitor `other` is on.
-    virtual void moveOntoMonitorOf(const WindowView& other) = 0;
+    virtual void moveOntoMonitorOf(const Form& other) = 0;
     virtual void show() = 0;
     virtual void raise() = 0;
     // Asks the platform to make it the active window; the platform reports

@@ -8,12 +8,12 @@ namespace desktop {
 // selects its whole text when the program or the Tab key gives it the focus,
 // so the child's first keystroke replaces what is there.
 // Not a plain QLineEdit: it pads its text, and selects it for Tab but not for the program.
-class EntryField : public QLineEdit
+class EntryFieldWidget : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit EntryField(QWidget* parent = nullptr);
+    explicit EntryFieldWidget(QWidget* parent = nullptr);
 
     // Background and text colours; the selection is hidden while the
     // window is inactive, as on the desktop the program was drawn for.

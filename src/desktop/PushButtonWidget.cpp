@@ -1,4 +1,4 @@
-#include "desktop/PushButton.h"
+#include "desktop/PushButtonWidget.h"
 
 #include <QKeyEvent>
 
@@ -21,7 +21,7 @@ bool isChordedEnter(const QKeyEvent& key)
 
 } // namespace
 
-PushButton::PushButton(QWidget* parent) : QPushButton(parent)
+PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent)
 {
     // Outside a dialog only an auto-default button answers Enter; it is
     // still no default button, since nothing here is a dialog.
@@ -29,7 +29,7 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PushButton::setVisible(bool visible)
+void PushButtonWidget::setVisible(bool visible)
 {
     if (!visible && window()->focusWidget() == this) {
         clearFocus();
@@ -37,7 +37,7 @@ void PushButton::setVisible(bool visible)
     QPushButton::setVisible(visible);
 }
 
-void PushButton::keyPressEvent(QKeyEvent* event)
+void PushButtonWidget::keyPressEvent(QKeyEvent* event)
 {
     if (isChordedEnter(*event)) {
         event->ignore();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+class Form;
+
+// What a front end reports of the platform, naming the program's windows by
+// the frame's own window objects (null: a window that is not the program's,
+// such as the error box). The frame decides what follows.
+class WindowEvents
+{
+public:
+    // A mouse button went down on a window; true if the press must go no
+    // further.
+    virtual bool pressed(Form* window) = 0;
+    // The element at `element` in the window's design was clicked.
+    virtual void clicked(Form& window, std::size_t element) = 0;
+    // A key went to a window.
+    virtual void keyPressed(Form* window) = 0;
+    // A window became active.
+    virtual void activated(Form* window) = 0;
+    // A window asked to close (its close box); true if it closes, which ends
+    // the program, false if it was only hidden.
+    virtual bool closeRequested(Form& window) = 0;
+    // Another program took the focus.
+    virtual void leftProgram() = 0;
+
+protected:
+    ~WindowEvents() = default;
+};

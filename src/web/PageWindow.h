@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frame/ToolkitWindow.h"
+#include "web/WebWindow.h"
+
+#include <functional>
+
+class Form;
+class PageFocus;
+class WindowEvents;
+
+// A window of the frame in the page: carries out what the frame decides (place, show, raise,
+// activate, hide) and reports what the child does to it (presses, clicks, keys, the focus coming
+// in, the close box) through the window events. A window is active while the focus is in it and
+// the page has the focus.
+class PageWindow : public ToolkitWindow
+{
+public:
+    // `gone` runs as it is destroyed.
+    PageWindow(WindowEvents& events, Form& window, const FormDesign& design,
+               const emscripten::val& stage, const PageFocus& page, std::function<void()> gone);
+    ~PageWindow() override;
+
+    Element* element(std::string_view name) override;
+    // The backdrop is the screen.
+    Placement screenArea() const override;
+    void moveTo(int left, int top) override;
+    // The page is one screen: nothing to move.
+    void moveOntoMonitorOf(const Form& other) override;
+    void show() override;
+    void raise() override;
+    void activate() override;
+    void hide() override;
+    // The live region reads out every judgement already (web/main.js): nothing more to tell.
+    void presentAgain() override;
+    void close() override;
+    bool isVisible() const override;
+    bool isActive() const override;
+
+private:
+    WebWindow::Events events();
+
+    WindowEvents& m_events;
+    Form& m_form;
+    const FormDesign& m_design;
+    emscripten::val m_stage;
+    const PageFocus& m_page;
+    std::function<void()> m_gone;
+    WebWindow m_window;
+};

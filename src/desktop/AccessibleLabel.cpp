@@ -7,7 +7,8 @@
 
 namespace desktop {
 
-AccessibleLabel::AccessibleLabel(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText)
+AccessibleLabel::AccessibleLabel(LabelWidget* label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
 {
 }
 

@@ -5,8 +5,8 @@
 #include "desktop/Artwork.h"
 #include "desktop/ClassicStyle.h"
 #include "desktop/DesignText.h"
-#include "desktop/ErrorBoxDialog.h"
 #include "desktop/DesktopWindow.h"
+#include "desktop/ErrorBoxDialog.h"
 #include "desktop/FormWidget.h"
 #include "desktop/Platform.h"
 #include "desktop/Theme.h"
@@ -63,8 +63,7 @@ void DesktopFrontEnd::connect(WindowEvents& events)
     m_activation = std::make_unique<ActivationEvents>(events, *this);
 }
 
-std::unique_ptr<ToolkitWindow> DesktopFrontEnd::createWindow(Form& window,
-                                                             const FormDesign& design)
+std::unique_ptr<ToolkitWindow> DesktopFrontEnd::createWindow(Form& window, const FormDesign& design)
 {
     return std::make_unique<DesktopWindow>(*this, window,
                                            std::make_unique<FormWidget>(events(), window, design));

@@ -17,8 +17,7 @@ class FormWidget;
 class DesktopWindow : public ToolkitWindow
 {
 public:
-    DesktopWindow(DesktopFrontEnd& frontEnd, Form& window,
-                  std::unique_ptr<FormWidget> widget);
+    DesktopWindow(DesktopFrontEnd& frontEnd, Form& window, std::unique_ptr<FormWidget> widget);
     ~DesktopWindow() override;
 
     Element* element(std::string_view name) override;

@@ -40,8 +40,8 @@ constexpr const char* kStockLabel = "qt_msgbox_label";
 
 void ErrorBoxDialog::report(const QString& title, std::string_view message, QWidget* owner)
 {
-    ErrorBoxDialog box(title, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-                 owner);
+    ErrorBoxDialog box(
+        title, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), owner);
     box.exec();
 }
 

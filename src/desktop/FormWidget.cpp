@@ -160,8 +160,7 @@ void FormWidget::keyPressEvent(QKeyEvent* event)
 // operand typed just before "OK" would land in the next field.
 bool FormWidget::pressAccessKey(const QKeyEvent& key)
 {
-    const QString pressed =
-        QKeySequence(key.keyCombination()).toString(QKeySequence::PortableText);
+    const QString pressed = QKeySequence(key.keyCombination()).toString(QKeySequence::PortableText);
     const std::optional<std::size_t> target =
         WindowRules::accessKeyTarget(m_design, frameText(pressed), [this](std::size_t element) {
             return m_widgets[element]->isVisible() && m_widgets[element]->isEnabled();

@@ -13,8 +13,7 @@ std::optional<std::size_t> WindowRules::find(const FormDesign& window, std::stri
 }
 
 std::optional<std::size_t> WindowRules::accessKeyTarget(const FormDesign& window,
-                                                        std::string_view key,
-                                                        const Able& clickable)
+                                                        std::string_view key, const Able& clickable)
 {
     if (key.empty()) {
         return std::nullopt;

@@ -260,12 +260,13 @@ void WebWindow::restoreFocus()
 void WebWindow::moveFocus(int step)
 {
     const val active = dom::document()["activeElement"];
-    const auto here = std::find_if(m_elements.begin(), m_elements.end(), [&active](const auto& each) {
-        return each->node().strictlyEquals(active);
-    });
+    const auto here =
+        std::find_if(m_elements.begin(), m_elements.end(),
+                     [&active](const auto& each) { return each->node().strictlyEquals(active); });
     const std::optional<std::size_t> current =
-        here != m_elements.end() ? std::optional(static_cast<std::size_t>(here - m_elements.begin()))
-                                 : std::nullopt;
+        here != m_elements.end()
+            ? std::optional(static_cast<std::size_t>(here - m_elements.begin()))
+            : std::nullopt;
     const std::optional<std::size_t> next = WindowRules::nextInTabOrder(
         m_design, current, step > 0, [this](std::size_t element) { return isAble(element); });
     if (next.has_value()) {

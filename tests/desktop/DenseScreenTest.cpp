@@ -108,9 +108,10 @@ QImage contentMask(const DesignedWidget& form)
             content = place;
             break;
         case ElementKind::PictureBox:
-            content = QRect(place.topLeft(),
-                            static_cast<const desktop::PictureBoxWidget*>(element)->picture().size()) &
-                      place;
+            content =
+                QRect(place.topLeft(),
+                      static_cast<const desktop::PictureBoxWidget*>(element)->picture().size()) &
+                place;
             break;
         case ElementKind::EntryField:
         case ElementKind::SpeedButton:

@@ -11,7 +11,6 @@
 #include "frame/WindowEvents.h"
 #include "frame/WindowRules.h"
 
-
 namespace {
 
 using Part = MemoryWindow::Part;

@@ -61,8 +61,10 @@ void Sandbox::Fail()
 SandboxWidget::SandboxWidget(WindowEvents& events, Form& form, const FormDesign& design)
     : DesignedWidget(events, form, design), Note(element<desktop::LabelWidget>("Note")),
       Wide(element<desktop::LabelWidget>("Wide")), Far(element<desktop::LabelWidget>("Far")),
-      First(element<desktop::EntryFieldWidget>("First")), Second(element<desktop::EntryFieldWidget>("Second")),
-      Hidden(element<desktop::EntryFieldWidget>("Hidden")), Speed(element<desktop::SpeedButtonWidget>("Speed")),
+      First(element<desktop::EntryFieldWidget>("First")),
+      Second(element<desktop::EntryFieldWidget>("Second")),
+      Hidden(element<desktop::EntryFieldWidget>("Hidden")),
+      Speed(element<desktop::SpeedButtonWidget>("Speed")),
       Push(element<desktop::PushButtonWidget>("Push")),
       Throwing(element<desktop::PushButtonWidget>("Throwing")),
       Cropped(element<desktop::PictureBoxWidget>("Cropped")),

@@ -103,7 +103,7 @@ export default [
             const pictures = await page.evaluate(() =>
                 [...document.querySelectorAll("img.picture")].map((img) => img.naturalWidth),
             );
-            assertEqual(pictures, [86, 300, 86], "pictures offline (result window first)");
+            assertEqual(pictures, [300, 86, 86], "pictures offline (exercise window first)");
             assertEqual(faults, [], "faults");
             await page.close();
         },

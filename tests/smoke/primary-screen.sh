@@ -29,7 +29,7 @@ step() {
 }
 
 monitors_ready() {
-    grep -qx ready "$workdir/monitors.out"
+    grep -qsx ready "$workdir/monitors.out"
 }
 
 start_x "$((2 * monitor_width))x${monitor_height}x24"

@@ -6,8 +6,8 @@
 // The platform's reports are late and in its own order: a window the
 // program shows is reported active a moment later, after the program has
 // run its handler; a window manager activates a clicked window before the
-// press reaches it, the page after; the error box is a window that is not
-// the program's. The rows follow the orders the front ends really report.
+// press reaches it, other platforms after; the error box is a window that is
+// not the program's. The rows follow the orders the front ends really report.
 //
 // Steps:
 //   show W                 the program shows W and runs its handler itself
@@ -260,11 +260,13 @@ void ActivationRulesTest::decisions()
         const QRegularExpressionMatch parts = stepSyntax.match(step);
         const QString event = parts.captured(1);
         const QString window = parts.captured(2);
-        QVERIFY2(parts.hasMatch() && window.isEmpty() == (event == "leave"),
-                 qPrintable("unreadable step: " + step));
         const Form* form = window == "Formcen"   ? &formcen
                            : window == "Formcan" ? &formcan
                                                  : nullptr;
+        const bool needsOwnWindow = event == "show" || event == "hide" || event == "press";
+        QVERIFY2(parts.hasMatch() && window.isEmpty() == (event == "leave") &&
+                     (form != nullptr || !needsOwnWindow),
+                 qPrintable("unreadable step: " + step));
         const bool hasHandler = form == &formcan;
 
         QString decided;

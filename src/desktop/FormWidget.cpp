@@ -105,7 +105,10 @@ Element* FormWidget::element(std::string_view name) const
 
 QRect FormWidget::openingScreen() const
 {
-    return screen()->geometry();
+    // The primary screen, where the desktop opens new windows: before it is
+    // shown a window's own screen is the one under its default place, the
+    // left one whatever the primary.
+    return QGuiApplication::primaryScreen()->geometry();
 }
 
 // A screen reader reads a window out when it is reported active, then the

@@ -11,7 +11,6 @@
 #include <vector>
 
 class Form;
-class QAbstractButton;
 class WindowEvents;
 
 namespace desktop {
@@ -33,7 +32,7 @@ public:
     // The element the design names, as the handlers reach it; null if none.
     Element* element(std::string_view name) const;
 
-    // The screen the window opens on, where the frame centres it.
+    // The screen the window opens on, where the frame centres it: the primary one.
     QRect openingScreen() const;
     void placeOnMonitorOf(const QWidget& other);
 

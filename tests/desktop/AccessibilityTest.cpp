@@ -4,6 +4,7 @@
 // pressed without mouse or keyboard.
 
 #include "Child.h"
+#include "EventLoop.h"
 #include "Program.h"
 
 #include "desktop/AccessibleUpdates.h"
@@ -241,6 +242,7 @@ private:
     DesignedWidget& window(const QString& name);
     void press(desktop::SpeedButton* button);
     void pressAccessKey(Qt::Key key);
+    QStringList toldAtTheStartOfADrill();
 
     std::unique_ptr<Program> m_program;
 };
@@ -601,8 +603,10 @@ void AccessibilityTest::onlyAButtonTheMouseCouldClickIsPressed()
     QSignalSpy hiddenClicks(formcen.SpeedButton5, &QAbstractButton::clicked);
     accessible(formcen.SpeedButton5)->actionInterface()->doAction(press);
 
-    // A press that was taken clicks a tenth of a second later; give it more.
-    QTest::qWait(300);
+    // A press that is taken clicks a tenth of a second later: one taken now
+    // clicks after any that were taken before.
+    this->press(formcen.SpeedButton7);
+    QTRY_COMPARE(m_program->boxes.seen().size(), 2);
     QCOMPARE(blockedClicks.count(), 0);
     QCOMPARE(hiddenClicks.count(), 0);
     QCOMPARE(formcen.state().OperationSign, QStringLiteral(":"));
@@ -728,20 +732,48 @@ void AccessibilityTest::aHiddenFieldTellsNothingOfItsText()
 
 // A second front end while the first lives (a test's, say) must neither
 // lose the updates nor pass them round in a circle, nor keep them from the
-// first once it ends.
+// first once it ends: the start of a drill tells the same, in the same
+// order, before, with and after it.
 void AccessibilityTest::aSecondFrontEndChangesNothingOfWhatIsTold()
 {
-    FormcenWidget& formcen = m_program->Formcen;
+    const QStringList alone = toldAtTheStartOfADrill();
+    QVERIFY(alone.contains(QStringLiteral("Edit1 Focus -'' +''")));
+    QStringList withSecond;
     {
         const desktop::AccessibleUpdates second;
-        g_announcements.clear();
-        Child::click(formcen.SpeedButton1);
-        QVERIFY(has(announcementsFor(formcen.Edit1), QAccessible::Focus));
-        QVERIFY(!toldOfText(formcen.Edit2));
+        withSecond = toldAtTheStartOfADrill();
+    }
+    QCOMPARE(withSecond, alone);
+    QCOMPARE(toldAtTheStartOfADrill(), alone);
+}
+
+// Everything told while a freshly started program takes "+" and a first
+// operand, each announcement as a line of text by the element's name.
+QStringList AccessibilityTest::toldAtTheStartOfADrill()
+{
+    m_program = std::make_unique<Program>();
+    FormcenWidget& formcen = m_program->Formcen;
+    if (!EventLoop::roundTrip()) {
+        return {};
     }
     g_announcements.clear();
+    Child::click(formcen.SpeedButton1);
     Child::type(&formcen, "5");
-    QVERIFY(toldOfText(formcen.Edit1));
+    if (!EventLoop::roundTrip()) {
+        return {};
+    }
+    QStringList told;
+    const QMetaEnum events = QMetaEnum::fromType<QAccessible::Event>();
+    for (const Announcement& a : g_announcements) {
+        const QString what = a.platformActivation ? QStringLiteral("activated")
+                                                  : QString::fromLatin1(events.valueToKey(a.type));
+        told << QStringLiteral("%1 %2 -'%3' +'%4' %5")
+                    .arg(a.object != nullptr ? a.object->objectName() : QStringLiteral("?"), what,
+                         a.removed, a.inserted,
+                         a.activity ? QStringLiteral("active=%1").arg(a.active) : QString())
+                    .trimmed();
+    }
+    return told;
 }
 
 // Pressing "VAI" from assistive technology while the result window is
@@ -981,7 +1013,7 @@ void AccessibilityTest::anAccessKeyActsOnlyWhileItsButtonShows()
     formcen.Edit3->setText(QStringLiteral("4"));
 
     pressAccessKey(static_cast<Qt::Key>(key));
-    QTest::qWait(50);
+    QVERIFY(EventLoop::roundTrip());
 
     QCOMPARE(QApplication::activeWindow(), window);
     QCOMPARE(formcen.state().OperationSign, sign);
@@ -1003,7 +1035,7 @@ void AccessibilityTest::noAccessKeyActsBehindTheErrorBox()
     });
     m_program->exercise("SpeedButton4", "5", "0", "1");
     QTRY_COMPARE(m_program->boxes.seen().size(), 1);
-    QTest::qWait(50);
+    QVERIFY(EventLoop::roundTrip());
     QCOMPARE(formcen.state().OperationSign, QStringLiteral(":"));
     QCOMPARE(m_program->boxes.seen().size(), 1);
     QVERIFY(formcen.SpeedButton7->isVisible());

@@ -220,9 +220,20 @@ export default [
                 const other = await browser.newPage();
                 await other.bringToFront();
                 assertEqual(await blurred, true, "the page lost the focus");
+                // A judgement would come as the page gets the focus back; a turn of the page's event
+                // loop after that, it would have come.
+                const refocused = page.evaluate(
+                    () =>
+                        new Promise((resolve) => {
+                            setTimeout(() => resolve(false), 5000);
+                            window.addEventListener("focus", () => setTimeout(() => resolve(true), 0), {
+                                once: true,
+                            });
+                        }),
+                );
                 await page.bringToFront();
                 await other.close();
-                await new Promise((resolve) => setTimeout(resolve, 300));
+                assertEqual(await refocused, true, "the page got the focus back");
                 const state = await drill.state();
                 assertEqual([state.focusWindow, state.focus], ["Formcan", "Button1"], "focus back");
                 assertEqual(

@@ -42,8 +42,8 @@ struct CheckShape
 constexpr std::array kChecks{
     CheckShape{"visible", {"element"}, "text"},
     CheckShape{"hidden", {"element"}, {}},
-    CheckShape{"text", {"element", "text"}, {}},
-    CheckShape{"colour", {"field", "colour"}, {}},
+    CheckShape{"text", {"element", "value"}, {}},
+    CheckShape{"colour", {"field", "value"}, {}},
     CheckShape{"focus", {"element"}, "qualifier"},
     CheckShape{"tabs", {"element"}, {}, true},
     CheckShape{"active", {"window"}, {}},

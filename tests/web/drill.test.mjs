@@ -222,18 +222,14 @@ export default [
                 assertEqual(await blurred, true, "the page lost the focus");
                 // A judgement would come as the page gets the focus back; a turn of the page's event
                 // loop after that, it would have come.
-                const refocused = page.evaluate(
-                    () =>
-                        new Promise((resolve) => {
-                            setTimeout(() => resolve(false), 5000);
-                            window.addEventListener("focus", () => setTimeout(() => resolve(true), 0), {
-                                once: true,
-                            });
-                        }),
-                );
+                await page.evaluate(() => {
+                    window.refocused = false;
+                    const turn = () => setTimeout(() => (window.refocused = true), 0);
+                    window.addEventListener("focus", turn, { once: true });
+                });
                 await page.bringToFront();
                 await other.close();
-                assertEqual(await refocused, true, "the page got the focus back");
+                await page.waitForFunction(() => window.refocused, { timeout: 5000 });
                 const state = await drill.state();
                 assertEqual([state.focusWindow, state.focus], ["Formcan", "Button1"], "focus back");
                 assertEqual(

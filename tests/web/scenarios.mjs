@@ -7,8 +7,8 @@
 const kChecks = {
     visible: { needs: ["element"], mayHave: "text" },
     hidden: { needs: ["element"] },
-    text: { needs: ["element", "text"] },
-    colour: { needs: ["field", "colour"] },
+    text: { needs: ["element", "value"] },
+    colour: { needs: ["field", "value"] },
     focus: { needs: ["element"], mayHave: "qualifier" },
     tabs: { needs: ["element"], more: true },
     active: { needs: ["window"] },

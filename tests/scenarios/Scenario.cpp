@@ -103,6 +103,8 @@ std::vector<Scenario> readScenarios(std::string_view table, std::string& error)
         errors.push_back("line " + std::to_string(number) + ": " + why);
     };
     int number = 0;
+    // Lines of the last scenario, read or rejected.
+    int linesOfLast = 0;
     while (!table.empty()) {
         const auto end = table.find('\n');
         const std::string_view line = trimmed(table.substr(0, end));
@@ -112,9 +114,10 @@ std::vector<Scenario> readScenarios(std::string_view table, std::string& error)
             continue;
         }
         if (line.substr(0, kScenario.size()) == kScenario) {
-            if (!scenarios.empty() && scenarios.back().steps.empty()) {
+            if (!scenarios.empty() && linesOfLast == 0) {
                 reject(scenarios.back().line, "a scenario without steps");
             }
+            linesOfLast = 0;
             scenarios.push_back({std::string(line.substr(kScenario.size())), number, {}});
             continue;
         }
@@ -122,6 +125,7 @@ std::vector<Scenario> readScenarios(std::string_view table, std::string& error)
             reject(number, "a step before any scenario");
             continue;
         }
+        ++linesOfLast;
         ScenarioStep step{number, {}, std::nullopt};
         const auto open = line.find('\'');
         if (open != std::string_view::npos) {
@@ -145,7 +149,7 @@ std::vector<Scenario> readScenarios(std::string_view table, std::string& error)
         }
         scenarios.back().steps.push_back(std::move(step));
     }
-    if (!scenarios.empty() && scenarios.back().steps.empty()) {
+    if (!scenarios.empty() && linesOfLast == 0) {
         reject(scenarios.back().line, "a scenario without steps");
     }
     if (scenarios.empty() && errors.empty()) {

@@ -50,6 +50,8 @@ export function readScenarios(table) {
     const errors = [];
     const reject = (number, why) => errors.push(`line ${number}: ${why}`);
     const lines = table.split("\n");
+    // Lines of the last scenario, read or rejected.
+    let linesOfLast = 0;
     for (let index = 0; index < lines.length; index += 1) {
         const number = index + 1;
         const line = lines[index].replace(/^[ \t\r]+|[ \t\r]+$/g, "");
@@ -57,9 +59,10 @@ export function readScenarios(table) {
             continue;
         }
         if (line.startsWith("scenario ")) {
-            if (scenarios.length > 0 && scenarios.at(-1).steps.length === 0) {
+            if (scenarios.length > 0 && linesOfLast === 0) {
                 reject(scenarios.at(-1).line, "a scenario without steps");
             }
+            linesOfLast = 0;
             scenarios.push({ name: line.slice("scenario ".length), line: number, steps: [] });
             continue;
         }
@@ -67,6 +70,7 @@ export function readScenarios(table) {
             reject(number, "a step before any scenario");
             continue;
         }
+        linesOfLast += 1;
         const step = { line: number, words: [], text: null };
         const open = line.indexOf("'");
         if (open >= 0) {
@@ -91,7 +95,7 @@ export function readScenarios(table) {
         }
         scenarios.at(-1).steps.push(step);
     }
-    if (scenarios.length > 0 && scenarios.at(-1).steps.length === 0) {
+    if (scenarios.length > 0 && linesOfLast === 0) {
         reject(scenarios.at(-1).line, "a scenario without steps");
     }
     if (scenarios.length === 0 && errors.length === 0) {

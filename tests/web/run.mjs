@@ -40,6 +40,7 @@ for (const browserName of browserNames) {
     try {
         for (const test of chosen) {
             if (test.browsers && !test.browsers.includes(browserName)) {
+                console.log(`skip  ${browserName}  ${test.name}  (skipped: ${test.browsers.join(", ")} only)`);
                 continue;
             }
             const started = Date.now();

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -167,6 +169,23 @@ bool toldOfText(const QObject* element)
     });
 }
 
+// Each announcement as a line of text, by the element's name.
+QStringList described(const QList<Announcement>& announcements)
+{
+    QStringList lines;
+    const QMetaEnum events = QMetaEnum::fromType<QAccessible::Event>();
+    for (const Announcement& a : announcements) {
+        const QString what = a.platformActivation ? QStringLiteral("activated")
+                                                  : QString::fromLatin1(events.valueToKey(a.type));
+        lines << QStringLiteral("%1 %2 -'%3' +'%4' %5")
+                     .arg(a.object != nullptr ? a.object->objectName() : QStringLiteral("?"), what,
+                          a.removed, a.inserted,
+                          a.activity ? QStringLiteral("active=%1").arg(a.active) : QString())
+                     .trimmed();
+    }
+    return lines;
+}
+
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -242,7 +261,7 @@ private:
     DesignedWidget& window(const QString& name);
     void press(desktop::SpeedButton* button);
     void pressAccessKey(Qt::Key key);
-    QStringList toldAtTheStartOfADrill();
+    QList<QStringList> toldAtTheStartOfADrill(bool secondFrontEnd);
 
     std::unique_ptr<Program> m_program;
 };
@@ -732,47 +751,45 @@ void AccessibilityTest::aHiddenFieldTellsNothingOfItsText()
 
 // A second front end while the first lives (a test's, say) must neither
 // lose the updates nor pass them round in a circle, nor keep them from the
-// first once it ends: the start of a drill tells the same, in the same
-// order, before, with and after it.
+// first once it ends: each step tells the same, in the same order, with
+// and without it.
 void AccessibilityTest::aSecondFrontEndChangesNothingOfWhatIsTold()
 {
-    const QStringList alone = toldAtTheStartOfADrill();
-    QVERIFY(alone.contains(QStringLiteral("Edit1 Focus -'' +''")));
-    QStringList withSecond;
-    {
-        const desktop::AccessibleUpdates second;
-        withSecond = toldAtTheStartOfADrill();
-    }
-    QCOMPARE(withSecond, alone);
-    QCOMPARE(toldAtTheStartOfADrill(), alone);
+    const QList<QStringList> alone = toldAtTheStartOfADrill(false);
+    QCOMPARE(alone.size(), 2);
+    QVERIFY(alone[0].contains(QStringLiteral("Edit1 Focus -'' +''")));
+    QVERIFY(!alone[1].isEmpty());
+    const QList<QStringList> withSecond = toldAtTheStartOfADrill(true);
+    QCOMPARE(withSecond.size(), 2);
+    QCOMPARE(withSecond[0], alone[0]);
+    QCOMPARE(withSecond[1], alone[1]);
 }
 
-// Everything told while a freshly started program takes "+" and a first
-// operand, each announcement as a line of text by the element's name.
-QStringList AccessibilityTest::toldAtTheStartOfADrill()
+// What a freshly started program tells as it takes "+" (the first list),
+// then a first operand (the second), each announcement as a line of text by
+// the element's name; a second front end lives from the start to the
+// operand if asked for.
+QList<QStringList> AccessibilityTest::toldAtTheStartOfADrill(bool secondFrontEnd)
 {
+    // The program before ends first: front ends end in the order opposite to their start.
+    m_program.reset();
     m_program = std::make_unique<Program>();
+    auto second = secondFrontEnd ? std::make_unique<desktop::AccessibleUpdates>() : nullptr;
     FormcenWidget& formcen = m_program->Formcen;
+    QList<QStringList> told;
+    const auto tellsOf = [&told](const std::function<void()>& step) {
+        g_announcements.clear();
+        step();
+        if (EventLoop::roundTrip()) {
+            told << described(g_announcements);
+        }
+    };
     if (!EventLoop::roundTrip()) {
         return {};
     }
-    g_announcements.clear();
-    Child::click(formcen.SpeedButton1);
-    Child::type(&formcen, "5");
-    if (!EventLoop::roundTrip()) {
-        return {};
-    }
-    QStringList told;
-    const QMetaEnum events = QMetaEnum::fromType<QAccessible::Event>();
-    for (const Announcement& a : g_announcements) {
-        const QString what = a.platformActivation ? QStringLiteral("activated")
-                                                  : QString::fromLatin1(events.valueToKey(a.type));
-        told << QStringLiteral("%1 %2 -'%3' +'%4' %5")
-                    .arg(a.object != nullptr ? a.object->objectName() : QStringLiteral("?"), what,
-                         a.removed, a.inserted,
-                         a.activity ? QStringLiteral("active=%1").arg(a.active) : QString())
-                    .trimmed();
-    }
+    tellsOf([&formcen] { Child::click(formcen.SpeedButton1); });
+    second.reset();
+    tellsOf([&formcen] { Child::type(&formcen, "5"); });
     return told;
 }
 

@@ -50,6 +50,27 @@ new MutationObserver(announceJudgement).observe(document.getElementById("stage")
     attributeFilter: ["hidden"],
 });
 
+// The error box's message is read out once the box is open: a live region inside the box (all
+// else is inert then), written just after the box appears so that both browsers announce it as
+// news rather than as part of a dialog they may or may not read out on appearing.
+const box = document.getElementById("errorbox");
+const boxMessage = document.getElementById("errorbox-message");
+const boxSpoken = document.getElementById("errorbox-spoken");
+function speakBox() {
+    boxSpoken.textContent = "";
+    if (box.open) {
+        setTimeout(() => {
+            boxSpoken.textContent = boxMessage.textContent;
+        }, 50);
+    }
+}
+new MutationObserver(speakBox).observe(box, { attributes: true, attributeFilter: ["open"] });
+new MutationObserver(speakBox).observe(boxMessage, {
+    subtree: true,
+    childList: true,
+    characterData: true,
+});
+
 document.getElementById("restart").addEventListener("click", () => location.reload());
 
 if ("serviceWorker" in navigator) {

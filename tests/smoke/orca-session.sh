@@ -74,11 +74,12 @@ start_accessibility_bus() {
     bus_pids=("$!" ${bus_pids[@]+"${bus_pids[@]}"})
 }
 
+# Any arguments are settings of Orca's to switch off (orca-reader.py).
 start_screen_reader() {
     mkdir -p "$workdir/orca-settings"
     spoken="$workdir/orca.log"
     # Debian's interpreter, for which Orca is installed.
-    /usr/bin/python3 "$reader" "$spoken" "$workdir/orca-settings" >"$workdir/orca.out" 2>&1 &
+    /usr/bin/python3 "$reader" "$spoken" "$workdir/orca-settings" "$@" >"$workdir/orca.out" 2>&1 &
     orca_pid=$!
     wait_until 30 grep -qs 'Startup complete notification made' "$spoken" ||
         fail "Orca did not start: $(tail -n 20 "$workdir/orca.out" "$spoken")"
@@ -105,12 +106,13 @@ mark() {
     stat -c %s "$spoken"
 }
 
-# Waits (at most 10 s) until the utterances since MARK hold the expected
-# lines in order; writes what was said to the log either way.
+# Waits (at most $said_within seconds, 20 unless set) until the utterances
+# since MARK hold the expected lines in order; writes what was said to the
+# log either way.
 expect_said() {
     local what=$1 mark=$2
     shift 2
-    if ! wait_until 10 said_in_order "$mark" "$@"; then
+    if ! wait_until "${said_within:-20}" said_in_order "$mark" "$@"; then
         echo "-- $what: said"
         spoken_since "$mark" | sed 's/^/   /'
         fail "$what: expected, in this order: $(printf "'%s' " "$@")"

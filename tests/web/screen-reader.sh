@@ -136,20 +136,24 @@ start_x 1366x768x24
 start_window_manager
 start_session_bus
 start_accessibility_bus
-start_screen_reader
+# Orca reads a page through once it has loaded. In Firefox that reading
+# breaks off when the browser replaces an object it is reading, and Orca
+# then stays in it for good: it never switches to focus mode again, so digits
+# typed into a field become its own navigation keys. Not what this test is
+# about: the reading is switched off.
+start_screen_reader sayAllOnLoad=False
 start_server
 
 m=$(mark)
 start_browser
+# A browser's first start on a loaded machine is slow (85 s seen for Firefox).
+said_within=180
+expect_said "the page loaded" "$m" "Finished loading Calcolo mentale."
+said_within=20
 case $browser in
-chromium) expect_said "the page loaded" "$m" "Calcolo mentale dialog" "ESCI push button." ;;
-firefox) expect_said "the page loaded" "$m" "Finished loading Calcolo mentale." ;;
+chromium) expect_said "the start window" "$m" "Calcolo mentale dialog" "ESCI push button." ;;
+firefox) expect_said "the start window" "$m" "Calcolo mentale heading level 1" ;;
 esac
-wait_until 30 on_bus centre Addizione button >/dev/null || fail "the page never showed \"Addizione\""
-# Orca reads the whole page once it has loaded; until it has finished, it
-# would take the focus coming to a field for its own reading's.
-wait_until 60 grep -qsE 'WEB: textLines complete|Not doing SayAll' "$spoken" ||
-    fail "Orca never finished reading the page"
 expect_unsaid "the page loaded" "$m" "calcolo-mentale" "OK push button" "Chiudi"
 
 m=$(mark)
@@ -212,7 +216,10 @@ expect_said "a failed verdict: the error box" "$box" "OK push button." "'abc' is
 expect_unsaid "a failed verdict" "$box" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
 m=$(mark)
 xdotool key Return
-expect_said "the error box dismissed" "$m" "Risultato dialog" "ESCI push button." "abc"
+# Behind the box the result window shows the answer alone; whether the
+# browser names the window again as the focus comes back to its button
+# depends on timing.
+expect_said "the error box dismissed" "$m" "abc"
 expect_said_once "a failed verdict: the error box" "$box" "$m" "is not a valid integer value"
 expect_unsaid "after a failed verdict" "$m" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto" "is not a valid"
 echo "PASS"

@@ -124,7 +124,8 @@ ScenarioDriver::ElementState DesktopDriver::element(const std::string& window,
         state.text = label->text().toStdString();
         // As drawn: what the label tells assistive technology it shows, and the character Qt
         // underlines as its access key.
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(const_cast<desktop::Label*>(label));
         state.drawn = accessible->text(QAccessible::Name).toStdString();
         const QKeySequence mnemonic = QKeySequence::mnemonic(label->text());
         if (!mnemonic.isEmpty()) {

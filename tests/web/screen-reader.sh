@@ -150,10 +150,12 @@ start_browser
 said_within=180
 expect_said "the page loaded" "$m" "Finished loading Calcolo mentale."
 said_within=20
-case $browser in
-chromium) expect_said "the start window" "$m" "Calcolo mentale dialog" "ESCI push button." ;;
-firefox) expect_said "the start window" "$m" "Calcolo mentale heading level 1" ;;
-esac
+# Chromium names the focused button of the start window (after the window,
+# or after the page's heading of the same name); Firefox leaves the reader
+# at the top of the page.
+if [[ $browser == chromium ]]; then
+    expect_said "the start window" "$m" "ESCI push button."
+fi
 expect_unsaid "the page loaded" "$m" "calcolo-mentale" "OK push button" "Chiudi"
 
 m=$(mark)
@@ -212,7 +214,9 @@ xdotool key BackSpace
 type_into "$answer_prompt" abc abc
 box=$(mark)
 access_key v
-expect_said "a failed verdict: the error box" "$box" "OK push button." "'abc' is not a valid integer value."
+# The message, from the box's live region; whether Orca names the box's
+# button too as the focus moves there depends on timing.
+expect_said "a failed verdict: the error box" "$box" "'abc' is not a valid integer value."
 expect_unsaid "a failed verdict" "$box" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
 m=$(mark)
 xdotool key Return

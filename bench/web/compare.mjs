@@ -9,8 +9,9 @@
 // any channel. Then each element of the window on its own: a small element in the wrong colour
 // (a caption, a sign) is lost in a whole window's share, so every visible element's rectangle is
 // compared alone, and there a pixel counts as differing only if no pixel of the other picture
-// within kReach pixels has its colour (glyph edges fall a pixel apart in the two rasterisers; a
-// wrong colour has no match anywhere near).
+// within kReach pixels has its colour: the two rasterisers place a glyph up to a few pixels
+// apart, while a wrong colour has no match anywhere near.
+//   [--element-at-most PERCENT]
 import fs from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
@@ -21,7 +22,7 @@ import { Drill } from "../../tests/web/drill.mjs";
 // in a channel; a wrong colour, a missing element or a shifted text differs by far more.
 const kTolerance = 64;
 const kScreen = { width: 1366, height: 768 };
-const kReach = 1;
+const kReach = 3;
 // Where the desktop's window manager put each client area on that screen (its frames: a 1-pixel
 // border and a 19-pixel title bar), and the client size all three share.
 const kDesktopClients = {
@@ -128,7 +129,8 @@ try {
             return count;
         };
         const pixels = rect.width * rect.height;
-        return pixels === 0 ? 0 : (100 * Math.max(unmatched(own, theirs), unmatched(theirs, own))) / pixels;
+        const worse = Math.max(unmatched(own, theirs), unmatched(theirs, own));
+        return pixels === 0 ? 0 : (100 * worse) / pixels;
     };
     // Every element shown in WINDOW's client area, its rectangle within the client area.
     const elementRects = (window) =>
@@ -138,14 +140,17 @@ try {
                 .map((node) => {
                     const client = node.closest(".client").getBoundingClientRect();
                     const box = node.getBoundingClientRect();
+                    // Clipped to the client area, as the window clips it.
                     const x = Math.max(0, Math.round(box.left - client.left));
                     const y = Math.max(0, Math.round(box.top - client.top));
+                    const right = Math.min(Math.round(box.right - client.left), Math.floor(client.width));
+                    const bottom = Math.min(Math.round(box.bottom - client.top), Math.floor(client.height));
                     return {
                         name: node.dataset.name,
                         x,
                         y,
-                        width: Math.max(0, Math.min(Math.round(box.right - client.left), Math.floor(client.width)) - x),
-                        height: Math.max(0, Math.min(Math.round(box.bottom - client.top), Math.floor(client.height)) - y),
+                        width: Math.max(0, right - x),
+                        height: Math.max(0, bottom - y),
                     };
                 }),
         );
@@ -195,9 +200,10 @@ try {
         for (const rect of await elementRects(window)) {
             const share = unmatchedShare(own, theirs, mine.size.width, rect);
             const over = limits.element !== null && share > limits.element;
+            const verdict = over ? `, more than ${limits.element} %` : "";
             console.log(
                 `  ${window}.${rect.name} ${rect.width} x ${rect.height}: ` +
-                    `${share.toFixed(2)} % of pixels unmatched${over ? `, more than ${limits.element} %` : ""}`,
+                    `${share.toFixed(2)} % of pixels unmatched${verdict}`,
             );
             tooFar ||= over;
         }

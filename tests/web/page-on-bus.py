@@ -64,6 +64,9 @@ def main():
         if element is None:
             return 1
         box = element.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        # An element of a page still being laid out has no place on the screen yet.
+        if box.x < 0 or box.y < 0 or box.width <= 0 or box.height <= 0:
+            return 1
         print(box.x + box.width // 2, box.y + box.height // 2)
         return 0
     element = find(page, name, [pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT])

@@ -147,8 +147,14 @@ start_server
 m=$(mark)
 start_browser
 # A browser's first start on a loaded machine is slow (85 s seen for Firefox).
-said_within=180
-expect_said "the page loaded" "$m" "Finished loading Calcolo mentale."
+# On a loaded machine Firefox may replace the page's document object before
+# Orca has handled its loading, and Orca then says nothing of it: there the
+# step waits until Orca has dequeued the page's loading instead.
+page_loaded() {
+    said_in_order "$m" "Finished loading Calcolo mentale." ||
+        grep -qs 'Dequeued document:load-complete .*(0,0,Calcolo mentale)' "$spoken"
+}
+wait_until 180 page_loaded || fail "the page loaded: Orca never took it in"
 said_within=20
 # Chromium names the focused button of the start window (after the window,
 # or after the page's heading of the same name); Firefox leaves the reader

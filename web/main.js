@@ -23,6 +23,21 @@ window.addEventListener("resize", fitBackdrop);
 // read out by a screen reader through the live region, once per judgement: the observer runs
 // after the handler that set the texts has finished.
 const announcer = document.getElementById("announcer");
+const box = document.getElementById("errorbox");
+const boxMessage = document.getElementById("errorbox-message");
+const boxSpoken = document.getElementById("errorbox-spoken");
+function announce(text) {
+    // Emptied first, so that the same words said again are read again.
+    announcer.textContent = "";
+    setTimeout(() => {
+        // Behind an open box the page is inert, its live region too: said once the box closes.
+        if (box.open) {
+            box.addEventListener("close", () => announce(text), { once: true });
+        } else {
+            announcer.textContent = text;
+        }
+    }, 50);
+}
 function announceJudgement(mutations) {
     const windows = new Set(
         mutations.map((mutation) => mutation.target.closest?.("section[data-announce]") ??
@@ -35,11 +50,7 @@ function announceJudgement(mutations) {
         const shown = [...window.querySelectorAll(".label:not([hidden])")]
             .map((label) => label.textContent)
             .join(". ");
-        // Emptied first, so that the same words said again are read again.
-        announcer.textContent = "";
-        setTimeout(() => {
-            announcer.textContent = shown;
-        }, 50);
+        announce(shown);
     }
 }
 new MutationObserver(announceJudgement).observe(document.getElementById("stage"), {
@@ -48,6 +59,24 @@ new MutationObserver(announceJudgement).observe(document.getElementById("stage")
     characterData: true,
     attributes: true,
     attributeFilter: ["hidden"],
+});
+
+// The error box's message is read out once the box is open: a live region inside the box (all
+// else is inert then), written just after the box appears so that both browsers announce it as
+// news rather than as part of a dialog they may or may not read out on appearing.
+function speakBox() {
+    boxSpoken.textContent = "";
+    if (box.open) {
+        setTimeout(() => {
+            boxSpoken.textContent = boxMessage.textContent;
+        }, 50);
+    }
+}
+new MutationObserver(speakBox).observe(box, { attributes: true, attributeFilter: ["open"] });
+new MutationObserver(speakBox).observe(boxMessage, {
+    subtree: true,
+    childList: true,
+    characterData: true,
 });
 
 document.getElementById("restart").addEventListener("click", () => location.reload());

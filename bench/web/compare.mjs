@@ -6,7 +6,12 @@
 //   node bench/web/compare.mjs --site build/web --shots build/test/tests/smoke/desktop-e2e
 //       [--start-at-most PERCENT] [--verdict-at-most PERCENT]
 // Prints, per window, the share of pixels whose colour differs by more than the tolerance in
-// any channel.
+// any channel. Then each element of the window on its own: a small element in the wrong colour
+// (a caption, a sign) is lost in a whole window's share, so every visible element's rectangle is
+// compared alone, and there a pixel counts as differing only if no pixel of the other picture
+// within kReach pixels has its colour: the two rasterisers place a glyph up to a few pixels
+// apart, while a wrong colour has no match anywhere near.
+//   [--element-at-most PERCENT]
 import fs from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
@@ -17,6 +22,7 @@ import { Drill } from "../../tests/web/drill.mjs";
 // in a channel; a wrong colour, a missing element or a shifted text differs by far more.
 const kTolerance = 64;
 const kScreen = { width: 1366, height: 768 };
+const kReach = 3;
 // Where the desktop's window manager put each client area on that screen (its frames: a 1-pixel
 // border and a 19-pixel title bar), and the client size all three share.
 const kDesktopClients = {
@@ -32,11 +38,14 @@ const { values } = parseArgs({
         // (per cent), at the start and at the verdict.
         "start-at-most": { type: "string" },
         "verdict-at-most": { type: "string" },
+        // Fails when any one element differs in more than this share of its pixels (per cent).
+        "element-at-most": { type: "string" },
     },
 });
 const limits = {
     start: values["start-at-most"] !== undefined ? Number(values["start-at-most"]) : null,
     verdict: values["verdict-at-most"] !== undefined ? Number(values["verdict-at-most"]) : null,
+    element: values["element-at-most"] !== undefined ? Number(values["element-at-most"]) : null,
 };
 let tooFar = false;
 if (!values.site || !values.shots) {
@@ -91,6 +100,60 @@ try {
         }
         return (100 * differing) / (own.length / 4);
     };
+    // The share of RECT's pixels in one picture that have no pixel of their colour within kReach
+    // in the other, the worse of the two directions. Pictures are RGBA rows of WIDTH pixels.
+    const unmatchedShare = (own, theirs, width, rect) => {
+        const near = (a, i, b, j) =>
+            Math.abs(a[i] - b[j]) <= kTolerance &&
+            Math.abs(a[i + 1] - b[j + 1]) <= kTolerance &&
+            Math.abs(a[i + 2] - b[j + 2]) <= kTolerance;
+        const height = own.length / 4 / width;
+        const unmatched = (a, b) => {
+            let count = 0;
+            for (let y = rect.y; y < rect.y + rect.height; y += 1) {
+                for (let x = rect.x; x < rect.x + rect.width; x += 1) {
+                    const i = (y * width + x) * 4;
+                    let found = false;
+                    for (let dy = -kReach; dy <= kReach && !found; dy += 1) {
+                        for (let dx = -kReach; dx <= kReach && !found; dx += 1) {
+                            const u = x + dx;
+                            const v = y + dy;
+                            if (u >= 0 && v >= 0 && u < width && v < height) {
+                                found = near(a, i, b, (v * width + u) * 4);
+                            }
+                        }
+                    }
+                    count += found ? 0 : 1;
+                }
+            }
+            return count;
+        };
+        const pixels = rect.width * rect.height;
+        const worse = Math.max(unmatched(own, theirs), unmatched(theirs, own));
+        return pixels === 0 ? 0 : (100 * worse) / pixels;
+    };
+    // Every element shown in WINDOW's client area, its rectangle within the client area.
+    const elementRects = (window) =>
+        page.$$eval(`section[data-name=${window}] .client [data-name]`, (nodes) =>
+            nodes
+                .filter((node) => !node.hidden && node.getClientRects().length > 0)
+                .map((node) => {
+                    const client = node.closest(".client").getBoundingClientRect();
+                    const box = node.getBoundingClientRect();
+                    // Clipped to the client area, as the window clips it.
+                    const x = Math.max(0, Math.round(box.left - client.left));
+                    const y = Math.max(0, Math.round(box.top - client.top));
+                    const right = Math.min(Math.round(box.right - client.left), Math.floor(client.width));
+                    const bottom = Math.min(Math.round(box.bottom - client.top), Math.floor(client.height));
+                    return {
+                        name: node.dataset.name,
+                        x,
+                        y,
+                        width: Math.max(0, right - x),
+                        height: Math.max(0, bottom - y),
+                    };
+                }),
+        );
     const compare = async (label, window, file) => {
         const mine = await browserPixels(window);
         const own = await decoder.evaluate(
@@ -127,6 +190,22 @@ try {
         if (limits[label] !== null && best.share > limits[label]) {
             console.log(`  more than ${limits[label]} %`);
             tooFar = true;
+        }
+        const origin = kDesktopClients[window];
+        const theirs = await desktopPixels(file, {
+            x: origin.x + best.dx,
+            y: origin.y + best.dy,
+            ...mine.size,
+        });
+        for (const rect of await elementRects(window)) {
+            const share = unmatchedShare(own, theirs, mine.size.width, rect);
+            const over = limits.element !== null && share > limits.element;
+            const verdict = over ? `, more than ${limits.element} %` : "";
+            console.log(
+                `  ${window}.${rect.name} ${rect.width} x ${rect.height}: ` +
+                    `${share.toFixed(2)} % of pixels unmatched${verdict}`,
+            );
+            tooFar ||= over;
         }
     };
 

@@ -60,9 +60,10 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setPixels(m_node, "width", design.outerWidth);
     dom::setPixels(m_node, "height", design.outerHeight);
     m_node.set("hidden", true);
-    // An alert has what it shows read out each time it changes (web/main.js).
+    // An alert has what it shows read out each time it changes, once, through the page's live
+    // region (web/main.js); as an alert dialog Chromium would read the whole window as well, up
+    // to four times over.
     if (design.role == WindowRole::Alert) {
-        dom::setAttribute(m_node, "role", "alertdialog");
         dom::setAttribute(m_node, "data-announce", "");
     }
 
@@ -73,6 +74,9 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setAttribute(closeBox, "type", "button");
     dom::setAttribute(closeBox, "tabindex", "-1");
     dom::setAttribute(closeBox, "aria-label", kCloseBoxName);
+    // A mouse target only: from the keyboard each window closes by its own button, and a reader
+    // naming the close box with every announcement of the window only hides what matters.
+    dom::setAttribute(closeBox, "aria-hidden", "true");
     m_titleBar.call<void>("append", caption, closeBox);
 
     dom::setStyle(m_client, "background-color", dom::cssColour(design.background));

@@ -58,7 +58,7 @@ export default [
                 assertEqual(found.main, 1, "main landmarks");
                 assertEqual(found.heading, "Calcolo mentale", "heading");
                 assertEqual(found.live, "polite", "live region");
-                assertEqual(found.box, "alertdialog", "role of the box");
+                assertEqual(found.box, null, "role of the box: a dialog's own");
                 assertEqual(found.loaded, [1, 1, 1, 1], "faces of Liberation Sans loaded");
                 assertEqual(found.cookie, "", "cookies");
                 assertEqual(found.stored, 0, "web storage and databases");

@@ -147,6 +147,13 @@ class BrowserDriver {
                 if (!node) {
                     return { exists: false, visible: false, text: "", colour: "" };
                 }
+                // What a label draws underlined: every text whose element underlines it.
+                let underlined = "";
+                for (const part of node.querySelectorAll("*")) {
+                    if (getComputedStyle(part).textDecorationLine.includes("underline")) {
+                        underlined += part.textContent;
+                    }
+                }
                 const field = node.tagName === "INPUT";
                 let colour = "";
                 if (field) {
@@ -158,6 +165,8 @@ class BrowserDriver {
                     visible: !node.hidden,
                     text: field ? node.value : node.textContent,
                     colour,
+                    drawn: field ? "" : node.textContent,
+                    underlined,
                 };
             },
             window,

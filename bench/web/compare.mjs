@@ -2,9 +2,13 @@
 // over each window's client area (the frames differ by design: the desktop's window manager
 // draws its own). Both start state and verdict come from the real-X test's pictures
 // (tests/smoke, desktop-e2e: 01-start.png, 03-result.png on a 1366 x 768 screen); the browser
-// edition is brought to the same states in headless Chromium at the same viewport.
+// edition is brought to the same states in headless Chromium at the same viewport, its backdrop
+// held at scale 1. With --dense-shots, both windows again at scale 2 after 7 : 2 = 3, against
+// the desktop on a screen of scale factor 2 (tests/desktop, dense_screen_scale_2: Formcen.png,
+// Formcan.png, each window's client area alone).
 //   node bench/web/compare.mjs --site build/web --shots build/test/tests/smoke/desktop-e2e
 //       [--start-at-most PERCENT] [--verdict-at-most PERCENT]
+//       [--dense-shots build/test/tests/desktop/dense-screen-2 [--dense-at-most PERCENT]]
 // Prints, per window, the share of pixels whose colour differs by more than the tolerance in
 // any channel.
 import fs from "node:fs";
@@ -23,6 +27,9 @@ const kDesktopClients = {
     Formcen: { x: 333, y: 217 },
     Formcan: { x: 201, y: 127 },
 };
+// At scale 2 the backdrop of this viewport is 800 x 500: both windows whole at their places.
+const kDenseScreen = { width: 1600, height: 1000 };
+const kDenseScale = 2;
 
 const { values } = parseArgs({
     options: {
@@ -32,11 +39,15 @@ const { values } = parseArgs({
         // (per cent), at the start and at the verdict.
         "start-at-most": { type: "string" },
         "verdict-at-most": { type: "string" },
+        "dense-shots": { type: "string" },
+        "dense-at-most": { type: "string" },
     },
 });
+const limitOf = (option) => (values[option] !== undefined ? Number(values[option]) : null);
 const limits = {
-    start: values["start-at-most"] !== undefined ? Number(values["start-at-most"]) : null,
-    verdict: values["verdict-at-most"] !== undefined ? Number(values["verdict-at-most"]) : null,
+    start: limitOf("start-at-most"),
+    verdict: limitOf("verdict-at-most"),
+    "scale 2": limitOf("dense-at-most"),
 };
 let tooFar = false;
 if (!values.site || !values.shots) {
@@ -48,7 +59,7 @@ const server = await startServer(path.resolve(values.site));
 const browser = await launch("chromium");
 try {
     const { page } = await openPage(browser, server.origin, kScreen);
-    await loadSite(page, server.origin);
+    await loadSite(page, server.origin, { scale: 1 });
     await page.evaluate(() => document.fonts.ready);
 
     // PNGs are decoded in a blank page of their own: the site's policy refuses data: pictures.
@@ -69,7 +80,7 @@ try {
             rect,
         );
     };
-    const browserPixels = async (window) => {
+    const browserPixels = async (page, window) => {
         const client = await (await page.$(`section[data-name=${window}] .client`)).boundingBox();
         const shot = await page.screenshot({
             clip: { x: client.x, y: client.y, width: client.width, height: client.height },
@@ -91,8 +102,8 @@ try {
         }
         return (100 * differing) / (own.length / 4);
     };
-    const compare = async (label, window, file) => {
-        const mine = await browserPixels(window);
+    const compare = async (page, label, window, file, origin) => {
+        const mine = await browserPixels(page, window);
         const own = await decoder.evaluate(
             async (base64, { width, height }) => {
                 const image = new Image();
@@ -111,7 +122,6 @@ try {
         let best = null;
         for (let dy = -1; dy <= 1; dy += 1) {
             for (let dx = -1; dx <= 1; dx += 1) {
-                const origin = kDesktopClients[window];
                 const rect = { x: origin.x + dx, y: origin.y + dy, ...mine.size };
                 const share = differingShare(own, await desktopPixels(file, rect));
                 if (best === null || share < best.share) {
@@ -130,13 +140,32 @@ try {
         }
     };
 
-    await compare("start", "Formcen", path.join(values.shots, "01-start.png"));
+    const desktopShot = (name) => path.join(values.shots, name);
+    await compare(page, "start", "Formcen", desktopShot("01-start.png"), kDesktopClients.Formcen);
     // The blank page came to the front; frames are drawn only in the one in front.
     await page.bringToFront();
     const drill = new Drill(page);
     await drill.exercise("SpeedButton1", "5", "7", "12");
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
-    await compare("verdict", "Formcan", path.join(values.shots, "03-result.png"));
+    await compare(page, "verdict", "Formcan", desktopShot("03-result.png"), kDesktopClients.Formcan);
+
+    if (values["dense-shots"]) {
+        const { page: dense } = await openPage(browser, server.origin, kDenseScreen);
+        await loadSite(dense, server.origin, { scale: kDenseScale });
+        await dense.evaluate(() => document.fonts.ready);
+        await dense.bringToFront();
+        await new Drill(dense).exercise("SpeedButton4", "7", "2", "3");
+        await dense.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+        const denseShot = (window) => path.join(values["dense-shots"], `${window}.png`);
+        const corner = { x: 0, y: 0 };
+        await compare(dense, "scale 2", "Formcan", denseShot("Formcan"), corner);
+        // The desktop's picture of each window is the window alone: the result window, which
+        // covers part of the exercise window, is left out of this one.
+        await dense.evaluate(() => {
+            document.querySelector("section[data-name=Formcan]").style.visibility = "hidden";
+        });
+        await compare(dense, "scale 2", "Formcen", denseShot("Formcen"), corner);
+    }
 } finally {
     await browser.close();
     await server.stop();

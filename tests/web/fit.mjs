@@ -94,11 +94,19 @@ export async function measureFit(page) {
             while (answersAround(node, (side + 1) / 2 - 0.5)) {
                 side += 1;
             }
-            return { name: node.dataset.name ?? node.className, side };
+            const window = node.closest("section").dataset.name;
+            return {
+                name: `${window} ${node.dataset.name ?? node.className}`,
+                width: box.width,
+                height: box.height,
+                side,
+            };
         };
-        const smallest = targets
-            .map(pressable)
-            .reduce((least, target) => (least === null || target.side < least.side ? target : least), null);
+        const pressed = targets.map(pressable);
+        const smallest = pressed.reduce(
+            (least, target) => (least === null || target.side < least.side ? target : least),
+            null,
+        );
         const exercise = windows.Formcen;
         return {
             viewport,
@@ -113,6 +121,7 @@ export async function measureFit(page) {
             digits: answer ? inkHeight(answer, answer.value || "0") / viewport.height : 0,
             verdict: verdict && !verdict.hidden ? inkHeight(verdict, verdict.textContent) / viewport.height : 0,
             smallest,
+            targets: pressed,
             coarse,
         };
     });

@@ -7,9 +7,9 @@ import { readScenarios, ScenarioRunner } from "./scenarios.mjs";
 
 const kTable = fileURLToPath(new URL("../scenarios/drill.scenarios", import.meta.url));
 
-// Tall enough that the result window (at 200,108) and the exercise window (centred) do not
-// overlap: every click the table names lands on the element it names. What happens where they
-// overlap is for drill.test.mjs.
+// Tall enough, with the backdrop held at the design's scale, that the result window (at 200,108)
+// and the exercise window (centred) do not overlap: every click the table names lands on the
+// element it names. What happens where they overlap is for drill.test.mjs.
 const kViewport = { width: 1024, height: 1400 };
 
 // Keys as the table names them. puppeteer cannot send the keypad's Enter to Firefox; there the
@@ -216,7 +216,7 @@ export default scenarios.map((scenario) => ({
         const server = await startServer(site);
         const { page, faults } = await openPage(browser, server.origin, kViewport);
         try {
-            await loadSite(page, server.origin);
+            await loadSite(page, server.origin, { scale: 1 });
             const runner = new ScenarioRunner(new BrowserDriver(page, browser, browserName));
             assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);
             assertEqual(faults, [], "faults");

@@ -64,22 +64,6 @@ try {
 
     // PNGs are decoded in a blank page of their own: the site's policy refuses data: pictures.
     const decoder = await browser.newPage();
-    const desktopPixels = async (file, rect) => {
-        const data = `data:image/png;base64,${fs.readFileSync(file).toString("base64")}`;
-        return decoder.evaluate(
-            async (url, { x, y, width, height }) => {
-                const image = new Image();
-                image.src = url;
-                await image.decode();
-                const canvas = new OffscreenCanvas(width, height);
-                const context = canvas.getContext("2d");
-                context.drawImage(image, -x, -y);
-                return [...context.getImageData(0, 0, width, height).data];
-            },
-            data,
-            rect,
-        );
-    };
     const browserPixels = async (page, window) => {
         const client = await (await page.$(`section[data-name=${window}] .client`)).boundingBox();
         const shot = await page.screenshot({
@@ -91,44 +75,54 @@ try {
             shot,
         };
     };
-    const differingShare = (own, theirs) => {
-        let differing = 0;
-        for (let i = 0; i < own.length; i += 4) {
-            const far =
-                Math.abs(own[i] - theirs[i]) > kTolerance ||
-                Math.abs(own[i + 1] - theirs[i + 1]) > kTolerance ||
-                Math.abs(own[i + 2] - theirs[i + 2]) > kTolerance;
-            differing += far ? 1 : 0;
-        }
-        return (100 * differing) / (own.length / 4);
-    };
+    // Both pictures are decoded and compared in the blank page: only the shares come back.
     const compare = async (page, label, window, file, origin) => {
         const mine = await browserPixels(page, window);
-        const own = await decoder.evaluate(
-            async (base64, { width, height }) => {
-                const image = new Image();
-                image.src = `data:image/png;base64,${base64}`;
-                await image.decode();
-                const canvas = new OffscreenCanvas(width, height);
-                const context = canvas.getContext("2d");
-                context.drawImage(image, 0, 0);
-                return [...context.getImageData(0, 0, width, height).data];
+        const desktop = fs.readFileSync(file).toString("base64");
+        const best = await decoder.evaluate(
+            async (own, theirs, corner, { width, height }, tolerance) => {
+                const pixels = async (base64, x, y) => {
+                    const image = new Image();
+                    image.src = `data:image/png;base64,${base64}`;
+                    await image.decode();
+                    const canvas = new OffscreenCanvas(width, height);
+                    const context = canvas.getContext("2d");
+                    context.drawImage(image, -x, -y);
+                    return context.getImageData(0, 0, width, height).data;
+                };
+                const differingShare = (a, b) => {
+                    let differing = 0;
+                    for (let i = 0; i < a.length; i += 4) {
+                        const far =
+                            Math.abs(a[i] - b[i]) > tolerance ||
+                            Math.abs(a[i + 1] - b[i + 1]) > tolerance ||
+                            Math.abs(a[i + 2] - b[i + 2]) > tolerance;
+                        differing += far ? 1 : 0;
+                    }
+                    return (100 * differing) / (a.length / 4);
+                };
+                const ownPixels = await pixels(own, 0, 0);
+                // The client area's corner on the desktop's screen as measured, and a pixel
+                // around it, in case the window manager's frame is a pixel off: the best match
+                // counts.
+                let found = null;
+                for (let dy = -1; dy <= 1; dy += 1) {
+                    for (let dx = -1; dx <= 1; dx += 1) {
+                        const theirPixels = await pixels(theirs, corner.x + dx, corner.y + dy);
+                        const share = differingShare(ownPixels, theirPixels);
+                        if (found === null || share < found.share) {
+                            found = { share, dx, dy };
+                        }
+                    }
+                }
+                return found;
             },
             mine.shot,
+            desktop,
+            origin,
             mine.size,
+            kTolerance,
         );
-        // The client area's corner on the desktop's screen as measured, and a pixel around it,
-        // in case the window manager's frame is a pixel off: the best match counts.
-        let best = null;
-        for (let dy = -1; dy <= 1; dy += 1) {
-            for (let dx = -1; dx <= 1; dx += 1) {
-                const rect = { x: origin.x + dx, y: origin.y + dy, ...mine.size };
-                const share = differingShare(own, await desktopPixels(file, rect));
-                if (best === null || share < best.share) {
-                    best = { share, dx, dy };
-                }
-            }
-        }
         console.log(
             `${label}: ${window} client ${mine.size.width} x ${mine.size.height}, ` +
                 `${best.share.toFixed(2)} % of pixels differ by more than ${kTolerance} ` +

@@ -113,9 +113,9 @@ export default [
                         "the exercise window, never moved, centred on the new backdrop",
                     );
 
-                    // Dragged to the bottom of the tall backdrop, then turned back: its title bar
-                    // comes back within reach.
-                    await drill.drag("Formcan", 0, 640);
+                    // Dragged to the bottom of the tall backdrop (the pointer stays on the
+                    // screen), then turned back: its title bar comes back within reach.
+                    await drill.drag("Formcan", 0, 590);
                     const low = await placeOf(page, "Formcan");
                     assert(low.top > 491, `dragged down to ${low.top} of ${low.height}`);
                     await page.setViewport({ width: laptop.width, height: laptop.height });
@@ -123,7 +123,7 @@ export default [
                     const back = await placeOf(page, "Formcan");
                     assertEqual([back.left, back.top], [low.left, back.height - kGrab], "title bar within reach");
                     // Grabbed there and brought up, the window works as before.
-                    await drill.drag("Formcan", 0, -800);
+                    await drill.drag("Formcan", 0, -730);
                     await drill.click("Formcan", "Button1");
                     const closed = await drill.state();
                     assertEqual(closed.windows.Formcan, null, "the result window after its button");

@@ -1,10 +1,12 @@
 #include "web/WebFrontEnd.h"
 
 #include "frame/Application.h"
+#include "frame/WindowPlacement.h"
 #include "web/Dom.h"
 #include "web/WebWindowView.h"
 
 #include <algorithm>
+#include <string>
 
 using emscripten::val;
 
@@ -12,6 +14,8 @@ namespace {
 
 // The name the desktop's program has: the frame derives the box's caption from it.
 constexpr const char* kProgramFile = "calcolo-mentale";
+// Backdrop left around the windows' room when it is scaled to fit the screen, in its own pixels.
+constexpr int kRoomMargin = 8;
 
 } // namespace
 
@@ -27,6 +31,7 @@ WebFrontEnd::WebFrontEnd() : m_stage(dom::byId("stage")), m_box([this] { boxClos
         }
     });
     m_pageListeners.listen(page, "focus", [this](const val&) { m_pageHasFocus = true; });
+    m_pageListeners.listen(m_stage, "fitted", [this](const val&) { backdropFitted(); });
     m_pageListeners.listen(dom::document(), "visibilitychange", [this](const val&) {
         if (dom::document()["visibilityState"].as<std::string>() == "hidden" &&
             m_application != nullptr) {
@@ -46,7 +51,26 @@ std::unique_ptr<WindowView> WebFrontEnd::createWindow(Form& form, const FormDesi
 {
     auto view = std::make_unique<WebWindowView>(*this, form, design);
     m_views.push_back(view.get());
+    makeRoomFor(design);
     return view;
+}
+
+// The loader refits the backdrop at once, before the window is first placed on it.
+void WebFrontEnd::makeRoomFor(const FormDesign& design)
+{
+    const Placement needed = WindowPlacement::roomFor(design, kRoomMargin);
+    m_room.width = std::max(m_room.width, needed.width);
+    m_room.height = std::max(m_room.height, needed.height);
+    dom::setAttribute(m_stage, "data-room-width", std::to_string(m_room.width));
+    dom::setAttribute(m_stage, "data-room-height", std::to_string(m_room.height));
+    m_stage.call<bool>("dispatchEvent", val::global("Event").new_(std::string("room")));
+}
+
+void WebFrontEnd::backdropFitted()
+{
+    for (WebWindowView* view : m_views) {
+        view->window().keepOnBackdrop();
+    }
 }
 
 void WebFrontEnd::showBox(std::string_view title, std::string_view message, const WindowView*)

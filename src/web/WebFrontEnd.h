@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Design.h"
 #include "frame/FrontEnd.h"
 #include "web/EventListeners.h"
 #include "web/WebBox.h"
@@ -16,7 +17,10 @@ class WebWindowView;
 // The program drawn in the page: windows on the backdrop, the box as the page's modal dialog,
 // and the page's own events (another tab or program taking the focus) told to the frame. The box
 // does not block: the handler that failed has ended when it opens, and what the frame does
-// "after the box" (giving the activation back) waits here until the child has answered it.
+// "after the box" (giving the activation back) waits here until the child has answered it. The
+// page's loader scales the backdrop to fit the screen around the room the windows need, which
+// the front end tells it (web/main.js); each time the backdrop takes a new size the windows keep
+// to it.
 class WebFrontEnd : public FrontEnd
 {
 public:
@@ -49,8 +53,11 @@ private:
     };
 
     void boxClosed();
+    void makeRoomFor(const FormDesign& design);
+    void backdropFitted();
 
     emscripten::val m_stage;
+    Placement m_room{};
     WebBox m_box;
     std::deque<Waiting> m_waiting;
     std::vector<WebWindowView*> m_views;

@@ -1,5 +1,6 @@
 #include "web/WebWindow.h"
 
+#include "frame/WindowPlacement.h"
 #include "web/Dom.h"
 #include "web/WebEntryField.h"
 #include "web/WebLabel.h"
@@ -199,10 +200,29 @@ void WebWindow::moveTo(int left, int top)
 
 void WebWindow::centre()
 {
-    const int width = m_stage["clientWidth"].as<int>();
-    const int height = m_stage["clientHeight"].as<int>();
-    moveTo(std::max(0, (width - m_design.outerWidth) / 2),
-           std::max(0, (height - m_design.outerHeight) / 2));
+    m_centred = true;
+    m_dragged = false;
+    const Placement place = WindowPlacement::centred(m_design, backdrop());
+    moveTo(place.left, place.top);
+}
+
+void WebWindow::keepOnBackdrop()
+{
+    if (m_dragged) {
+        moveWithinReach(m_left, m_top);
+        return;
+    }
+    const Placement room = backdrop();
+    const Placement designed = m_centred ? WindowPlacement::centred(m_design, room)
+                                         : Placement{m_design.left, m_design.top,
+                                                     m_design.outerWidth, m_design.outerHeight};
+    const Placement place = WindowPlacement::pulledInside(designed, room);
+    moveTo(place.left, place.top);
+}
+
+Placement WebWindow::backdrop() const
+{
+    return {0, 0, m_stage["clientWidth"].as<int>(), m_stage["clientHeight"].as<int>()};
 }
 
 void WebWindow::show()
@@ -365,7 +385,7 @@ void WebWindow::drag(const val& event)
     if (!m_dragging) {
         return;
     }
-    // The backdrop may be scaled down to fit a narrow screen: the pointer moves in screen pixels.
+    // The backdrop is scaled to fit the screen: the pointer moves in screen pixels.
     const double onScreen = m_stage.call<val>("getBoundingClientRect")["width"].as<double>();
     const double own = m_stage["offsetWidth"].as<double>();
     const double scale = own > 0 && onScreen > 0 ? onScreen / own : 1.0;
@@ -378,11 +398,15 @@ void WebWindow::drag(const val& event)
     }
     m_dragX += dx * scale;
     m_dragY += dy * scale;
-    // However far the pointer goes, enough of the title bar stays on the backdrop to grab again.
-    const int width = m_stage["clientWidth"].as<int>();
-    const int height = m_stage["clientHeight"].as<int>();
-    const int left =
-        std::clamp(m_left + dx, kGrabMargin - m_design.outerWidth, width - kGrabMargin);
-    const int top = std::clamp(m_top + dy, 0, std::max(0, height - kGrabMargin));
-    moveTo(left, top);
+    m_dragged = true;
+    moveWithinReach(m_left + dx, m_top + dy);
+}
+
+// However far the pointer goes, or the backdrop shrinks, enough of the title bar stays on the
+// backdrop to grab again.
+void WebWindow::moveWithinReach(int left, int top)
+{
+    const Placement room = backdrop();
+    moveTo(std::clamp(left, kGrabMargin - m_design.outerWidth, room.width - kGrabMargin),
+           std::clamp(top, 0, std::max(0, room.height - kGrabMargin)));
 }

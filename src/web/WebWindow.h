@@ -43,6 +43,10 @@ public:
     void moveTo(int left, int top);
     // Centred in the backdrop, as the desktop centres it on the screen.
     void centre();
+    // The backdrop took a new size: a window the child has not moved takes its design place on
+    // it anew, pulled back inside as the desktop pulls a window back from a monitor's edge; one
+    // the child has dragged keeps its place, with its title bar within reach.
+    void keepOnBackdrop();
     void show();
     void hide();
     void raise();
@@ -68,6 +72,8 @@ private:
     bool pressAccessKey(const emscripten::val& event);
     void startDrag(const emscripten::val& event);
     void drag(const emscripten::val& event);
+    void moveWithinReach(int left, int top);
+    Placement backdrop() const;
 
     const FormDesign& m_design;
     emscripten::val m_stage;
@@ -80,6 +86,8 @@ private:
     emscripten::val m_lastFocused = emscripten::val::null();
     bool m_swallowClick = false;
     bool m_dragging = false;
+    bool m_dragged = false;
+    bool m_centred = false;
     double m_dragX = 0;
     double m_dragY = 0;
     int m_left = 0;

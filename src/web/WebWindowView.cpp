@@ -62,7 +62,10 @@ void WebWindowView::showCentred()
     activate();
 }
 
-void WebWindowView::moveOntoMonitorOf(const WindowView&) {}
+void WebWindowView::moveOntoMonitorOf(const WindowView&)
+{
+    m_window.keepOnBackdrop();
+}
 
 void WebWindowView::show()
 {

@@ -17,7 +17,7 @@ public:
 
     Element* element(std::string_view name) override;
     void showCentred() override;
-    // The page is one screen: nothing to move.
+    // The page is one screen, which may have changed size since the window was last shown.
     void moveOntoMonitorOf(const WindowView& other) override;
     void show() override;
     void raise() override;

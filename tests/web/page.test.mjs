@@ -1,5 +1,5 @@
 // The page around the program: it loads and starts with no fault, asks nothing of any other host,
-// keeps nothing of its own, works offline after one visit, fits a narrow screen, holds to its Content Security Policy, and Chromium finds it
+// keeps nothing of its own, works offline after one visit, fits any screen, holds to its Content Security Policy, and Chromium finds it
 // installable.
 import { Drill } from "./drill.mjs";
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
@@ -109,30 +109,32 @@ export default [
         },
     },
     {
-        name: "below the exercise window's width the backdrop scales to fit",
+        name: "the backdrop scales to fit the windows' room, or holds the scale asked for",
         async run({ browser, site }) {
-            // Viewport width, and the backdrop's width on screen and in its own CSS pixels.
+            // Both windows at their design places with 8 pixels to spare need a backdrop of
+            // 752 x 491: the result window's right edge (200 + 544) and bottom (108 + 375).
+            // Viewport, scale asked for, and the backdrop's width on screen and in its own pixels.
             const cases = [
-                [1024, 1024, 1024],
-                [702, 702, 702],
-                [351, 351, 702],
+                [{ width: 1024, height: 600 }, undefined, 1024, 838],
+                [{ width: 351, height: 600 }, undefined, 351, 752],
+                [{ width: 1504, height: 982 }, undefined, 1504, 752],
+                [{ width: 1024, height: 600 }, 1, 1024, 1024],
+                [{ width: 1024, height: 600 }, 2, 1024, 512],
             ];
             await withSite(site, async ({ origin }) => {
-                for (const [viewport, onScreen, own] of cases) {
-                    const { page, faults } = await openPage(browser, origin, {
-                        width: viewport,
-                        height: 600,
-                    });
-                    await loadSite(page, origin);
+                for (const [viewport, scale, onScreen, own] of cases) {
+                    const { page, faults } = await openPage(browser, origin, viewport);
+                    await loadSite(page, origin, { scale });
                     const widths = await page.evaluate(() => {
                         const stage = document.getElementById("stage");
                         return [Math.round(stage.getBoundingClientRect().width), stage.offsetWidth];
                     });
-                    assertEqual(widths, [onScreen, own], `backdrop at ${viewport} px`);
+                    const what = `backdrop at ${viewport.width} x ${viewport.height}, scale ${scale}`;
+                    assertEqual(widths, [onScreen, own], what);
                     const scrolls = await page.evaluate(
                         () => document.documentElement.scrollWidth > innerWidth,
                     );
-                    assert(!scrolls, `the page scrolls sideways at ${viewport} px`);
+                    assert(!scrolls, `the page scrolls sideways: ${what}`);
                     assertEqual(faults, [], "faults");
                     await page.close();
                 }

@@ -1,7 +1,5 @@
 // The page's loader: fits the backdrop to the screen, starts the program and lets the service
 // worker keep the site for offline use.
-import createCalcolo from "./calcolo.js";
-
 // The exercise window's outer width: on a narrower screen the whole backdrop scales down to show
 // it entire, as a child cannot scroll a window into view while working in it.
 const kNarrowestUnscaled = 702;
@@ -57,7 +55,10 @@ if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
+// Imported only now, so that the backdrop is fitted and the worker registered while the module
+// is still on its way (index.html has the browser fetch it at once).
 try {
+    const { default: createCalcolo } = await import("./calcolo.js");
     await createCalcolo();
 } catch (failure) {
     document.getElementById("failure").hidden = false;

@@ -1,6 +1,9 @@
 // The page around the program: it loads and starts with no fault, asks nothing of any other host,
-// keeps nothing of its own, works offline after one visit, fits a narrow screen, holds to its Content Security Policy, and Chromium finds it
-// installable.
+// keeps nothing of its own, works offline after one visit, leaves pages beside it alone, fits a
+// narrow screen, holds to its Content Security Policy, and Chromium finds it installable.
+import { cp, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
 import { Drill } from "./drill.mjs";
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 
@@ -106,6 +109,117 @@ export default [
             assertEqual(pictures, [86, 300, 86], "pictures offline (result window first)");
             assertEqual(faults, [], "faults");
             await page.close();
+        },
+    },
+    {
+        name: "the start window shows before the program and does not change as it takes over",
+        async run({ browser, site }) {
+            await withSite(site, async ({ origin }) => {
+                const { page, faults } = await openPage(browser, origin);
+                // The module is held back until the page without it has been looked at.
+                const held = [];
+                let released = false;
+                await page.setRequestInterception(true);
+                page.on("request", (request) => {
+                    if (!released && request.url().endsWith("/calcolo.js")) {
+                        held.push(request);
+                    } else {
+                        request.continue();
+                    }
+                });
+                await page.goto(`${origin}/`, { waitUntil: "domcontentloaded" });
+                await page.waitForFunction(
+                    () =>
+                        document.fonts.status === "loaded" &&
+                        [...document.images].every((image) => image.complete),
+                    { timeout: 20000 },
+                );
+                const before = await page.evaluate(() => {
+                    const window = document.querySelector('section[data-name="Formcen"]');
+                    window.prerendered = true;
+                    return {
+                        engine: document.documentElement.dataset.engine ?? null,
+                        shown: [...document.querySelectorAll("section.window:not([hidden])")].map(
+                            (section) => section.dataset.name,
+                        ),
+                    };
+                });
+                assertEqual(before, { engine: null, shown: ["Formcen"] }, "the page alone");
+                const alone = await page.screenshot();
+
+                released = true;
+                for (const request of held) {
+                    await request.continue();
+                }
+                await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
+                await page.evaluate(
+                    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+                );
+                const after = await page.evaluate(() => ({
+                    windows: document.querySelectorAll("#stage section.window").length,
+                    takenOver: document.querySelector('section[data-name="Formcen"]').prerendered === true,
+                    focus: document.activeElement.id,
+                    active: document.querySelector('section[data-name="Formcen"]').classList.contains("active"),
+                }));
+                assertEqual(
+                    after,
+                    { windows: 2, takenOver: true, focus: "Formcen-Button1", active: true },
+                    "after the program took over",
+                );
+                const withProgram = await page.screenshot();
+                assert(alone.equals(withProgram), "the page changed as the program took over");
+                assertEqual(faults, [], "faults");
+                await page.close();
+            });
+        },
+    },
+    {
+        name: "a page beside the site is left to the network after a visit",
+        async run({ browser, site }) {
+            // A copy of the site with a teacher's pages beside it and below it.
+            const folder = await mkdtemp(path.join(os.tmpdir(), "calcolo-sibling-"));
+            try {
+                await cp(site, folder, { recursive: true });
+                await mkdir(path.join(folder, "altro"));
+                const sibling = (title) =>
+                    `<!doctype html><html lang="it"><head><meta charset="utf-8">` +
+                    `<title>${title}</title></head><body><h1>${title}</h1></body></html>`;
+                await writeFile(path.join(folder, "istruzioni.html"), sibling("Istruzioni"));
+                await writeFile(path.join(folder, "altro", "pagina.html"), sibling("Altro"));
+                await withSite(folder, async (server) => {
+                    const { page } = await openPage(browser, server.origin);
+                    await loadSite(page, server.origin);
+                    await serviceWorkerInControl(page);
+                    // Address, and what the page then holds: its own heading and HTTP status.
+                    const cases = [
+                        ["/istruzioni.html", { heading: "Istruzioni", status: 200 }],
+                        ["/altro/pagina.html", { heading: "Altro", status: 200 }],
+                        ["/manca.html", { heading: "Error response", status: 404 }],
+                    ];
+                    for (const [address, expected] of cases) {
+                        const response = await page.goto(`${server.origin}${address}`, {
+                            waitUntil: "load",
+                        });
+                        const shown = {
+                            heading: await page.evaluate(
+                                () => document.querySelector("h1")?.textContent,
+                            ),
+                            status: response.status(),
+                        };
+                        assertEqual(shown, expected, address);
+                        assert(
+                            server.requests.some((request) => request.path === address),
+                            `${address} never reached the server`,
+                        );
+                    }
+                    // The drill itself is still the worker's to answer.
+                    await page.goto(`${server.origin}/`, { waitUntil: "load" });
+                    await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
+                    await page.close();
+                });
+            } finally {
+                await rm(folder, { recursive: true, force: true });
+            }
         },
     },
     {

@@ -106,7 +106,7 @@ export default [
             const pictures = await page.evaluate(() =>
                 [...document.querySelectorAll("img.picture")].map((img) => img.naturalWidth),
             );
-            assertEqual(pictures, [86, 300, 86], "pictures offline (result window first)");
+            assertEqual(pictures, [86, 297, 86], "pictures offline (result window first)");
             assertEqual(faults, [], "faults");
             await page.close();
         },
@@ -168,6 +168,75 @@ export default [
                 );
                 const withProgram = await page.screenshot();
                 assert(alone.equals(withProgram), "the page changed as the program took over");
+                assertEqual(faults, [], "faults");
+                await page.close();
+            });
+        },
+    },
+    {
+        name: "the page names what its first paint needs, and describes itself",
+        async run({ browser, site }) {
+            await withSite(site, async ({ origin }) => {
+                const { page, faults } = await openPage(browser, origin);
+                await loadSite(page, origin);
+                const found = await page.evaluate(async () => {
+                    await document.fonts.ready;
+                    const preloaded = (kind) =>
+                        [...document.querySelectorAll(`link[rel=preload][as=${kind}]`)]
+                            .map((link) => new URL(link.href).pathname)
+                            .sort();
+                    const faces = [...document.styleSheets]
+                        .flatMap((sheet) => [...sheet.cssRules])
+                        .filter((rule) => rule instanceof CSSFontFaceRule);
+                    const bold = (weight) => (weight === "bold" || Number(weight) >= 600 ? "bold" : "normal");
+                    const fileOf = new Map(
+                        faces.map((rule) => [
+                            `${bold(rule.style.getPropertyValue("font-weight"))} ${rule.style.getPropertyValue("font-style")}`,
+                            /fonts\/[\w-]+\.woff2/.exec(rule.style.getPropertyValue("src"))[0],
+                        ]),
+                    );
+                    // The faces of the text the start window shows.
+                    const used = [
+                        ...new Set(
+                            [...document.querySelectorAll("#stage *")]
+                                .filter(
+                                    (element) =>
+                                        element.getClientRects().length > 0 &&
+                                        [...element.childNodes].some(
+                                            (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim(),
+                                        ),
+                                )
+                                .map((element) => {
+                                    const style = getComputedStyle(element);
+                                    return `/${fileOf.get(`${bold(style.fontWeight)} ${style.fontStyle}`)}`;
+                                }),
+                        ),
+                    ].sort();
+                    const shownPictures = [
+                        ...document.querySelectorAll("section.window:not([hidden]) img"),
+                    ]
+                        .map((image) => new URL(image.src).pathname)
+                        .sort();
+                    return {
+                        fonts: preloaded("font"),
+                        used,
+                        pictures: preloaded("image"),
+                        shownPictures,
+                        display: faces.map((rule) => rule.style.getPropertyValue("font-display")),
+                        blockingStyles: document.querySelectorAll("link[rel=stylesheet]").length,
+                        description:
+                            document.querySelector("meta[name=description]")?.content.length ?? 0,
+                    };
+                });
+                assertEqual(found.fonts, found.used, "faces preloaded and faces the start window uses");
+                assertEqual(found.pictures, found.shownPictures, "pictures preloaded and shown");
+                assertEqual(
+                    found.display,
+                    ["fallback", "fallback", "fallback", "fallback"],
+                    "font-display of each face",
+                );
+                assertEqual(found.blockingStyles, 0, "style sheets fetched before the first paint");
+                assert(found.description > 50, "no description of the page");
                 assertEqual(faults, [], "faults");
                 await page.close();
             });

@@ -10,6 +10,7 @@ import base64
 import hashlib
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -17,8 +18,8 @@ import tempfile
 
 from fontTools import subset as font_subset
 
-# Copied as they are; sw.js is filled in below.
-SHELL_FILES = ["index.html", "style.css", "main.js", "manifest.webmanifest"]
+# Copied as they are; sw.js is filled in below, index.html written with its styles in it.
+SHELL_FILES = ["main.js", "manifest.webmanifest"]
 SERVICE_WORKER = "sw.js"
 
 FONT_FACES = ["Regular", "Bold", "Italic", "BoldItalic"]
@@ -116,6 +117,14 @@ def prerender(module, work):
     return json.loads(out.read_text(encoding="utf-8"))
 
 
+def minified(css):
+    """The style sheet without its comments and indentation: what a browser reads of it."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.DOTALL)
+    css = re.sub(r"\s*\n\s*", "\n", css)
+    css = re.sub(r"\s*([{};])\s*", r"\1", css)
+    return css.strip()
+
+
 def style_source(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
@@ -125,7 +134,7 @@ def write_page(shell, target, start, pictures):
     more than the page, one font and the pictures; the Content Security Policy admits exactly
     these styles."""
     page = (shell / "index.html").read_text(encoding="utf-8")
-    styles = "\n" + (shell / "style.css").read_text(encoding="utf-8") + "\n" + start["rules"] + "\n"
+    styles = minified((shell / "style.css").read_text(encoding="utf-8") + "\n" + start["rules"])
     replacements = [
         ('<link rel="stylesheet" href="style.css">', f"<style>{styles}</style>"),
         ("style-src 'self'", f"style-src 'self' {style_source(styles)}"),

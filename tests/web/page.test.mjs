@@ -1,9 +1,10 @@
 // The page around the program: it loads and starts with no fault, asks nothing of any other host,
 // keeps nothing of its own, works offline after one visit, leaves pages beside it alone, fits a
 // narrow screen, holds to its Content Security Policy, and Chromium finds it installable.
-import { cp, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { Drill } from "./drill.mjs";
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 
@@ -22,6 +23,16 @@ async function serviceWorkerInControl(page) {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {
         timeout: 20000,
     });
+}
+
+const kArtwork = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "..", "resources");
+
+// The artwork as drawn (binary PPM, 8 bits a channel): its size and its pixels as RGB bytes.
+async function readArtwork(name) {
+    const data = await readFile(path.join(kArtwork, name));
+    const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(data.subarray(0, 64).toString("latin1"));
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    return { width, height, pixels: data.subarray(header[0].length) };
 }
 
 export default [
@@ -237,6 +248,63 @@ export default [
                 );
                 assertEqual(found.blockingStyles, 0, "style sheets fetched before the first paint");
                 assert(found.description > 50, "no description of the page");
+                assertEqual(faults, [], "faults");
+                await page.close();
+            });
+        },
+    },
+    {
+        name: "each picture the page shows decodes to the artwork's own pixels",
+        async run({ browser, site }) {
+            await withSite(site, async ({ origin }) => {
+                const { page, faults } = await openPage(browser, origin);
+                await loadSite(page, origin);
+                const served = await page.evaluate(async () => {
+                    const found = new Map();
+                    for (const image of document.querySelectorAll("img.picture")) {
+                        await image.decode();
+                        const canvas = document.createElement("canvas");
+                        canvas.width = image.naturalWidth;
+                        canvas.height = image.naturalHeight;
+                        const context = canvas.getContext("2d");
+                        context.drawImage(image, 0, 0);
+                        const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
+                        let binary = "";
+                        for (let at = 0; at < rgba.length; at += 0x8000) {
+                            binary += String.fromCharCode(...rgba.subarray(at, at + 0x8000));
+                        }
+                        const name = new URL(image.src).pathname.split("/").pop();
+                        found.set(name, {
+                            width: canvas.width,
+                            height: canvas.height,
+                            rgba: btoa(binary),
+                        });
+                    }
+                    return Object.fromEntries(found);
+                });
+                assert(Object.keys(served).length === 2, `pictures: ${Object.keys(served)}`);
+                for (const [name, picture] of Object.entries(served)) {
+                    picture.rgba = Buffer.from(picture.rgba, "base64");
+                    const artwork = await readArtwork(name.replace(/\.\w+$/, ".ppm"));
+                    assert(
+                        picture.width <= artwork.width && picture.height <= artwork.height,
+                        `${name} is larger than its artwork`,
+                    );
+                    let different = 0;
+                    for (let y = 0; y < picture.height; y += 1) {
+                        for (let x = 0; x < picture.width; x += 1) {
+                            const at = (y * picture.width + x) * 4;
+                            const from = (y * artwork.width + x) * 3;
+                            const same =
+                                picture.rgba[at] === artwork.pixels[from] &&
+                                picture.rgba[at + 1] === artwork.pixels[from + 1] &&
+                                picture.rgba[at + 2] === artwork.pixels[from + 2] &&
+                                picture.rgba[at + 3] === 255;
+                            different += same ? 0 : 1;
+                        }
+                    }
+                    assertEqual(different, 0, `pixels of ${name} unlike the artwork`);
+                }
                 assertEqual(faults, [], "faults");
                 await page.close();
             });

@@ -34,6 +34,23 @@ const median = (list) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+// The page as it shows now, as plain HTML: no scripts, no module, no service worker; the policy
+// goes too, as it forbids the style attributes the saved page carries. Runs in the page.
+function savedAsStatic() {
+    const copy = document.documentElement.cloneNode(true);
+    for (const node of copy.querySelectorAll(
+        "script, link[rel=manifest], link[rel=modulepreload], link[rel=preload][as=fetch], " +
+            "meta[http-equiv=Content-Security-Policy]",
+    )) {
+        node.remove();
+    }
+    copy.removeAttribute("data-engine");
+    for (const field of copy.querySelectorAll("input")) {
+        field.setAttribute("value", document.getElementById(field.id).value);
+    }
+    return `<!doctype html>\n${copy.outerHTML}`;
+}
+
 // A copy of the site with the static page beside the real one.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "calcolo-paint-"));
 fs.cpSync(path.resolve(values.site), folder, { recursive: true });
@@ -47,19 +64,7 @@ try {
         await document.fonts.ready;
         await Promise.all([...document.images].map((image) => image.decode().catch(() => {})));
     });
-    // The same look as plain HTML: no scripts, no module, no service worker; the policy goes
-    // too, as it forbids the style attributes the saved page carries.
-    const staticPage = await page.evaluate(() => {
-        const copy = document.documentElement.cloneNode(true);
-        for (const node of copy.querySelectorAll(
-            "script, link[rel=manifest], meta[http-equiv=Content-Security-Policy]",
-        )) {
-            node.remove();
-        }
-        copy.removeAttribute("data-engine");
-        return `<!doctype html>\n${copy.outerHTML}`;
-    });
-    fs.writeFileSync(path.join(folder, "static.html"), staticPage);
+    fs.writeFileSync(path.join(folder, "static.html"), await page.evaluate(savedAsStatic));
 
     const session = await page.createCDPSession();
     await session.send("Network.enable");
@@ -147,19 +152,7 @@ try {
     await drill.type("7");
     await drill.click("Formcen", "SpeedButton6");
     await drill.type("12");
-    const beforeVerdict = await page.evaluate(() => {
-        const copy = document.documentElement.cloneNode(true);
-        for (const node of copy.querySelectorAll(
-            "script, link[rel=manifest], link[rel=modulepreload], link[rel=preload][as=fetch], meta[http-equiv=Content-Security-Policy]",
-        )) {
-            node.remove();
-        }
-        copy.removeAttribute("data-engine");
-        for (const field of copy.querySelectorAll("input")) {
-            field.setAttribute("value", document.getElementById(field.id).value);
-        }
-        return copy.outerHTML;
-    });
+    const beforeVerdict = await page.evaluate(savedAsStatic);
     await drill.click("Formcen", "SpeedButton7");
     const verdict = await page.evaluate(() =>
         [...document.querySelectorAll("section[data-name=Formcan] .label")].map((label) => ({
@@ -188,7 +181,7 @@ try {
     fs.writeFileSync(path.join(folder, "swap.js"), swap);
     fs.writeFileSync(
         path.join(folder, "swap.html"),
-        `<!doctype html>\n${beforeVerdict.replace("</body>", '<script src="swap.js"></script></body>')}`,
+        beforeVerdict.replace("</body>", '<script src="swap.js"></script></body>'),
     );
     const { page: swapPage } = await openPage(browser, server.origin, { width: 1024, height: 700 });
     await swapPage.goto(`${server.origin}/swap.html`, { waitUntil: "load" });

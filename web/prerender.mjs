@@ -185,13 +185,17 @@ function dispatch(target, type, relatedTarget, bubbles) {
         path.push(node);
     }
     for (const node of [...path].reverse()) {
-        for (const { listener } of node.listeners.filter((entry) => entry.type === type && entry.capture)) {
-            listener(event);
+        for (const entry of node.listeners) {
+            if (entry.type === type && entry.capture) {
+                entry.listener(event);
+            }
         }
     }
     for (const node of bubbles ? path : [target]) {
-        for (const { listener } of node.listeners.filter((entry) => entry.type === type && !entry.capture)) {
-            listener(event);
+        for (const entry of node.listeners) {
+            if (entry.type === type && !entry.capture) {
+                entry.listener(event);
+            }
         }
     }
 }
@@ -248,13 +252,16 @@ function serialise(node, rules, activeElement) {
         const declarations = [...node.styles].map(([name, value]) => `${name}: ${value};`);
         rules.push(`${selectorOf(node)} { ${declarations.join(" ")} }`);
     }
-    const opening = `<${node.tag}${attributes
-        .map(([name, value]) => (value === "" ? ` ${name}` : ` ${name}="${escapeAttribute(value)}"`))
-        .join("")}>`;
+    const written = attributes.map(([name, value]) =>
+        value === "" ? ` ${name}` : ` ${name}="${escapeAttribute(value)}"`,
+    );
+    const opening = `<${node.tag}${written.join("")}>`;
     if (kVoidTags.has(node.tag)) {
         return opening;
     }
-    const inner = escapeText(node.text) + node.children.map((child) => serialise(child, rules, activeElement)).join("");
+    const inner =
+        escapeText(node.text) +
+        node.children.map((child) => serialise(child, rules, activeElement)).join("");
     return `${opening}${inner}</${node.tag}>`;
 }
 
@@ -283,7 +290,8 @@ const stage = document.element("div", "stage");
 stage.clientWidth = kBuildStage;
 stage.clientHeight = kBuildStage;
 stage.offsetWidth = kBuildStage;
-for (const id of ["ended", "restart", "errorbox", "errorbox-caption", "errorbox-message", "errorbox-ok"]) {
+const pageIds = ["ended", "restart", "errorbox", "errorbox-caption", "errorbox-message", "errorbox-ok"];
+for (const id of pageIds) {
     document.element(id === "errorbox" ? "dialog" : "div", id);
 }
 globalThis.document = document;
@@ -297,14 +305,18 @@ const rules = [];
 for (const window of stage.children) {
     centreOnStage(window);
 }
-const markup = stage.children.map((child) => serialise(child, rules, document.activeElement)).join("\n");
+const markup = stage.children
+    .map((child) => serialise(child, rules, document.activeElement))
+    .join("\n");
 
 // What each picture must hold: the most any element showing it shows of it, from its top left.
 const pictures = {};
 const visit = (node) => {
     if (node.tag === "img") {
         const source = node.attributes.get("src");
-        const [width, height] = ["width", "height"].map((size) => Number.parseInt(node.styles.get(size), 10));
+        const [width, height] = ["width", "height"].map((size) =>
+            Number.parseInt(node.styles.get(size), 10),
+        );
         const [shownWidth, shownHeight] = pictures[source] ?? [0, 0];
         pictures[source] = [Math.max(shownWidth, width), Math.max(shownHeight, height)];
     }
@@ -312,4 +324,5 @@ const visit = (node) => {
 };
 stage.children.forEach(visit);
 
-await writeFile(outPath, JSON.stringify({ markup: `\n${markup}\n`, rules: rules.join("\n"), pictures }, null, 1));
+const start = { markup: `\n${markup}\n`, rules: rules.join("\n"), pictures };
+await writeFile(outPath, JSON.stringify(start, null, 1));

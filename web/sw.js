@@ -33,7 +33,9 @@ self.addEventListener("activate", (event) => {
 // The cache first, for the site's own files only: they change only with a new version, which
 // brings a new cache. Anything else in the same folder (a teacher's page of instructions beside
 // the drill) goes to the network exactly as if there were no worker.
-const SITE_PATHS = new Set(SITE_FILES.map((name) => new URL(name, self.location).pathname));
+const SITE_PATHS = new Set(
+    SITE_FILES.map((name) => new URL(name, self.location).pathname),
+);
 
 self.addEventListener("fetch", (event) => {
     const request = event.request;
@@ -47,6 +49,9 @@ self.addEventListener("fetch", (event) => {
     event.respondWith(
         caches
             .open(CACHE_NAME)
-            .then(async (cache) => (await cache.match(request, { ignoreSearch: true })) ?? fetch(request)),
+            .then(
+                async (cache) =>
+                    (await cache.match(request, { ignoreSearch: true })) ?? fetch(request),
+            ),
     );
 });

@@ -4,6 +4,7 @@
 // pressed without mouse or keyboard.
 
 #include "Child.h"
+#include "EventLoop.h"
 #include "Program.h"
 
 #include "desktop/AccessibleUpdates.h"
@@ -14,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -166,6 +169,23 @@ bool toldOfText(const QObject* element)
     });
 }
 
+// Each announcement as a line of text, by the element's name.
+QStringList described(const QList<Announcement>& announcements)
+{
+    QStringList lines;
+    const QMetaEnum events = QMetaEnum::fromType<QAccessible::Event>();
+    for (const Announcement& a : announcements) {
+        const QString what = a.platformActivation ? QStringLiteral("activated")
+                                                  : QString::fromLatin1(events.valueToKey(a.type));
+        lines << QStringLiteral("%1 %2 -'%3' +'%4' %5")
+                     .arg(a.object != nullptr ? a.object->objectName() : QStringLiteral("?"), what,
+                          a.removed, a.inserted,
+                          a.activity ? QStringLiteral("active=%1").arg(a.active) : QString())
+                     .trimmed();
+    }
+    return lines;
+}
+
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -241,6 +261,7 @@ private:
     DesignedWidget& window(const QString& name);
     void press(desktop::SpeedButton* button);
     void pressAccessKey(Qt::Key key);
+    QList<QStringList> toldAtTheStartOfADrill(bool secondFrontEnd);
 
     std::unique_ptr<Program> m_program;
 };
@@ -601,8 +622,10 @@ void AccessibilityTest::onlyAButtonTheMouseCouldClickIsPressed()
     QSignalSpy hiddenClicks(formcen.SpeedButton5, &QAbstractButton::clicked);
     accessible(formcen.SpeedButton5)->actionInterface()->doAction(press);
 
-    // A press that was taken clicks a tenth of a second later; give it more.
-    QTest::qWait(300);
+    // A press that is taken clicks a tenth of a second later: one taken now
+    // clicks after any that were taken before.
+    this->press(formcen.SpeedButton7);
+    QTRY_COMPARE(m_program->boxes.seen().size(), 2);
     QCOMPARE(blockedClicks.count(), 0);
     QCOMPARE(hiddenClicks.count(), 0);
     QCOMPARE(formcen.state().OperationSign, QStringLiteral(":"));
@@ -728,20 +751,46 @@ void AccessibilityTest::aHiddenFieldTellsNothingOfItsText()
 
 // A second front end while the first lives (a test's, say) must neither
 // lose the updates nor pass them round in a circle, nor keep them from the
-// first once it ends.
+// first once it ends: each step tells the same, in the same order, with
+// and without it.
 void AccessibilityTest::aSecondFrontEndChangesNothingOfWhatIsTold()
 {
+    const QList<QStringList> alone = toldAtTheStartOfADrill(false);
+    QCOMPARE(alone.size(), 2);
+    QVERIFY(alone[0].contains(QStringLiteral("Edit1 Focus -'' +''")));
+    QVERIFY(!alone[1].isEmpty());
+    const QList<QStringList> withSecond = toldAtTheStartOfADrill(true);
+    QCOMPARE(withSecond.size(), 2);
+    QCOMPARE(withSecond[0], alone[0]);
+    QCOMPARE(withSecond[1], alone[1]);
+}
+
+// What a freshly started program tells as it takes "+" (the first list),
+// then a first operand (the second), each announcement as a line of text by
+// the element's name; a second front end lives from the start to the
+// operand if asked for.
+QList<QStringList> AccessibilityTest::toldAtTheStartOfADrill(bool secondFrontEnd)
+{
+    // The program before ends first: front ends end in the order opposite to their start.
+    m_program.reset();
+    m_program = std::make_unique<Program>();
+    auto second = secondFrontEnd ? std::make_unique<desktop::AccessibleUpdates>() : nullptr;
     FormcenWidget& formcen = m_program->Formcen;
-    {
-        const desktop::AccessibleUpdates second;
+    QList<QStringList> told;
+    const auto tellsOf = [&told](const std::function<void()>& step) {
         g_announcements.clear();
-        Child::click(formcen.SpeedButton1);
-        QVERIFY(has(announcementsFor(formcen.Edit1), QAccessible::Focus));
-        QVERIFY(!toldOfText(formcen.Edit2));
+        step();
+        if (EventLoop::roundTrip()) {
+            told << described(g_announcements);
+        }
+    };
+    if (!EventLoop::roundTrip()) {
+        return {};
     }
-    g_announcements.clear();
-    Child::type(&formcen, "5");
-    QVERIFY(toldOfText(formcen.Edit1));
+    tellsOf([&formcen] { Child::click(formcen.SpeedButton1); });
+    second.reset();
+    tellsOf([&formcen] { Child::type(&formcen, "5"); });
+    return told;
 }
 
 // Pressing "VAI" from assistive technology while the result window is
@@ -981,7 +1030,7 @@ void AccessibilityTest::anAccessKeyActsOnlyWhileItsButtonShows()
     formcen.Edit3->setText(QStringLiteral("4"));
 
     pressAccessKey(static_cast<Qt::Key>(key));
-    QTest::qWait(50);
+    QVERIFY(EventLoop::roundTrip());
 
     QCOMPARE(QApplication::activeWindow(), window);
     QCOMPARE(formcen.state().OperationSign, sign);
@@ -1003,7 +1052,7 @@ void AccessibilityTest::noAccessKeyActsBehindTheErrorBox()
     });
     m_program->exercise("SpeedButton4", "5", "0", "1");
     QTRY_COMPARE(m_program->boxes.seen().size(), 1);
-    QTest::qWait(50);
+    QVERIFY(EventLoop::roundTrip());
     QCOMPARE(formcen.state().OperationSign, QStringLiteral(":"));
     QCOMPARE(m_program->boxes.seen().size(), 1);
     QVERIFY(formcen.SpeedButton7->isVisible());

@@ -2,6 +2,7 @@
 
 #include "Child.h"
 #include "ErrorBoxWatcher.h"
+#include "EventLoop.h"
 #include "Sandbox.h"
 
 #include "TestDesktop.h"
@@ -169,7 +170,7 @@ void ShellTest::aFailingHandlerShowsOneBox()
     QCOMPARE(active.window.Note->text(), QStringLiteral("changed before the failure"));
 
     QVERIFY(QTest::qWaitForWindowActive(&active.window));
-    QTest::qWait(20);
+    QVERIFY(EventLoop::roundTrip());
     QCOMPARE(active.sandbox.activations, activationsBefore);
 
     Child::click(active.window.Push);

@@ -2,9 +2,8 @@
 
 #include "Child.h"
 #include "Program.h"
+#include "ReferenceTextToInteger.h"
 
-#include "core/Exceptions.h"
-#include "core/IntegerText.h"
 #include "desktop/EntryField.h"
 #include "desktop/PushButton.h"
 #include "desktop/SpeedButton.h"
@@ -26,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,9 +96,11 @@ constexpr qsizetype kShownCharacters = 40;
 const QString kDivisionByZero = QStringLiteral("Division by zero.");
 const QString kIntegerOverflow = QStringLiteral("Integer overflow.");
 
+// The box's text when `text` is not an integer: the fuzz targets' reference message, which
+// shares no code with the program's conversion, and the full stop the box adds.
 QString conversionMessage(const QString& text)
 {
-    return u'\'' + text + QStringLiteral("' is not a valid integer value.");
+    return QString::fromStdString(ReferenceRejection(text.toStdString())) + u'.';
 }
 
 // A text as a log line can show it: control characters escaped, long texts cut.
@@ -490,39 +492,44 @@ void Monkey::pasteText()
     Child::press(active, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Worked out with the fuzz targets' reference reading of the operands, never with the program's
+// conversion, which would agree with its own faults.
 Monkey::VaiOutcome Monkey::expectedVai() const
 {
     const FormcenWidget& exercise = m_program->Formcen;
     const QString& sign = exercise.state().OperationSign;
-    try {
-        // Converted in the order "VAI" converts them, so a failure names the same text.
-        const std::int64_t first = TextToInteger(exercise.Edit1->text().toStdString());
-        const std::int64_t second = TextToInteger(exercise.Edit2->text().toStdString());
-        std::int64_t exact = 0;
-        if (sign == u"+") {
-            exact = first + second;
-        } else if (sign == u"-") {
-            exact = first - second;
-        } else if (sign == u"x") {
-            exact = first * second;
-        } else if (sign == u":") {
-            if (second == 0) {
-                return {false, 0, kDivisionByZero};
-            }
-            exact = first / second;
-        } else {
-            return {true, exercise.state().ExpectedResult, {}};
-        }
-        if (exact < std::numeric_limits<std::int32_t>::min() ||
-            exact > std::numeric_limits<std::int32_t>::max()) {
-            return {false, 0, kIntegerOverflow};
-        }
-        return {true, static_cast<std::int32_t>(exact), {}};
-    } catch (const Exception& failure) {
-        const std::string& message = failure.Message();
-        return {false, 0,
-                QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())) + u'.'};
+    if (sign != u"+" && sign != u"-" && sign != u"x" && sign != u":") {
+        // No operation chosen: "VAI" reads nothing and judges what it judged before.
+        return {true, exercise.state().ExpectedResult, {}};
     }
+    // Read in the order "VAI" reads them, so a failure names the same text.
+    const std::optional<std::int32_t> first =
+        ReferenceTextToInteger(exercise.Edit1->text().toStdString());
+    if (!first) {
+        return {false, 0, conversionMessage(exercise.Edit1->text())};
+    }
+    const std::optional<std::int32_t> second =
+        ReferenceTextToInteger(exercise.Edit2->text().toStdString());
+    if (!second) {
+        return {false, 0, conversionMessage(exercise.Edit2->text())};
+    }
+    std::int64_t exact = 0;
+    if (sign == u"+") {
+        exact = std::int64_t{*first} + *second;
+    } else if (sign == u"-") {
+        exact = std::int64_t{*first} - *second;
+    } else if (sign == u"x") {
+        exact = std::int64_t{*first} * *second;
+    } else if (*second == 0) {
+        return {false, 0, kDivisionByZero};
+    } else {
+        exact = std::int64_t{*first} / *second;
+    }
+    if (exact < std::numeric_limits<std::int32_t>::min() ||
+        exact > std::numeric_limits<std::int32_t>::max()) {
+        return {false, 0, kIntegerOverflow};
+    }
+    return {true, static_cast<std::int32_t>(exact), {}};
 }
 
 bool Monkey::eventFilter(QObject* watched, QEvent* event)

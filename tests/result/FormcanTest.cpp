@@ -3,6 +3,7 @@
 // exercise window, and its button hides it again.
 
 #include "Child.h"
+#include "EventLoop.h"
 #include "Inspect.h"
 #include "Program.h"
 
@@ -390,7 +391,7 @@ void FormcanTest::noVerdictWhenTheFocusReturnsAfterTheErrorBox()
 {
     m_program->exercise("SpeedButton1", "5", "7", "x");
     QTRY_VERIFY(m_program->Formcan.isActiveWindow());
-    QTest::qWait(50);
+    QVERIFY(EventLoop::roundTrip());
     QCOMPARE(m_program->boxes.seen().size(), 1);
 }
 
@@ -407,7 +408,7 @@ void FormcanTest::vaiTwiceJudgesTwice()
     Child::retype(m_program->Formcen.Edit3, "oops");
     Child::doubleClick(m_program->Formcen.SpeedButton7);
     QTRY_COMPARE(m_program->boxes.seen().size(), 2);
-    QTest::qWait(50);
+    QVERIFY(EventLoop::roundTrip());
     QCOMPARE(m_program->boxes.seen().size(), 2);
 }
 

@@ -21,5 +21,7 @@ struct Scenario
     std::vector<ScenarioStep> steps;
 };
 
-// Reads a scenario table; a line it cannot read is an error with its number.
+// Reads a scenario table. Each line it cannot read (a check without its
+// value, an unknown qualifier, ...) is a line of `error`, with its number;
+// a table with no scenario, or a scenario with no steps, is an error too.
 std::vector<Scenario> readScenarios(std::string_view table, std::string& error);

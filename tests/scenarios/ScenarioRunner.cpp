@@ -156,9 +156,11 @@ void ScenarioRunner::expect(const ScenarioStep& step)
             return;
         }
         const ScenarioDriver::ElementState state = m_driver.element(name.window, name.element);
-        if (words[0] == "visible" && !state.visible) {
-            fail(step, name.element + " is hidden");
-        } else if (words[0] == "hidden" && state.visible) {
+        // On screen: shown itself, and its window shown too.
+        const bool onScreen = state.visible && m_driver.windowShown(name.window);
+        if (words[0] == "visible" && !onScreen) {
+            fail(step, name.element + (state.visible ? " is in a hidden window" : " is hidden"));
+        } else if (words[0] == "hidden" && onScreen) {
             fail(step, name.element + " is visible");
         } else if (words[0] == "colour") {
             if (textOf(step, 2, text) && state.colour != text) {

@@ -89,9 +89,26 @@ box_is_a_dialog_of() {
     # it a moment later, and a key before that would go nowhere.
     sleep 1
     click_at "$window" 5 5
-    sleep 0.3
+    # A Shift pressed after the click reaches the program after it: once the program has taken
+    # the Shift in the box, whatever the click would do has been done.
+    local before
+    before=$(user_time_of "$box")
+    xdotool key shift
+    wait_until 20 user_time_changed "$box" "$before" || fail "the box did not take a Shift"
     is_viewable "$box" || fail "a click on its window hid the error box"
     above_in_stacking "$box" "$window" || fail "a click on its window put it above the error box"
+}
+
+# When the program last took a key or a click in WINDOW, as it tells the window manager (on a
+# window of its own for that, if the window manager asks for one).
+user_time_of() {
+    local window=$1 time_window
+    time_window=$(property_of "$window" _NET_WM_USER_TIME_WINDOW | awk '/window id/ { print $NF }')
+    property_of "${time_window:-$window}" _NET_WM_USER_TIME | awk '/=/ { print $NF }'
+}
+
+user_time_changed() {
+    [[ "$(user_time_of "$1")" != "$2" ]]
 }
 
 # True if the first window is above the second in the window manager's stacking order.

@@ -353,11 +353,17 @@ xdotool type --delay 50 abc
 m=$(mark)
 xdotool key alt+v
 expect_said "a failed verdict: the error box" "$m" "alert calcolo-mentale." "'abc' is not a valid integer value." "OK push button."
-expect_unsaid "a failed verdict" "$m" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
+failed=$m
 m=$(mark)
 xdotool key Return
 expect_said "the error box dismissed" "$m" "alert Risultato." "abc." "ESCI push button."
-expect_unsaid "after a failed verdict" "$m" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
+# A verdict would be read out before the exercise window that Alt+F4 brings back: once that is
+# read, nothing of the failed verdict can still come.
+m=$(mark)
+xdotool key alt+F4
+wait_until 20 is_active "$main" || fail "the exercise window did not become active again"
+expect_said "the result window closed after a failed verdict" "$m" "$answer_prompt" "abc."
+expect_unsaid "a failed verdict, and after it" "$failed" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
 
 click_at "$main" "${quit[@]}"
 wait_for_exit

@@ -76,10 +76,18 @@ export default [
                 await drill.type("3");
                 assertEqual(await violations(page), [], "during an exercise");
                 await drill.click("Formcen", "SpeedButton7");
+                let state = await drill.state();
+                assertEqual(
+                    [state.windows.Formcan?.elements.Label1, state.focusWindow, state.box],
+                    ["BRAVISSIMO", "Formcan", null],
+                    "the result window judging",
+                );
                 assertEqual(await violations(page), [], "after a verdict");
                 await drill.click("Formcan", "Button1");
                 await drill.click("Formcen", "Button2");
                 await drill.exercise("SpeedButton4", "7", "0", "3");
+                state = await drill.state();
+                assertEqual(state.box?.message, "Division by zero.", "the box open");
                 assertEqual(await violations(page), [], "with the box open");
             });
         },

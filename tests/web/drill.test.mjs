@@ -220,9 +220,16 @@ export default [
                 const other = await browser.newPage();
                 await other.bringToFront();
                 assertEqual(await blurred, true, "the page lost the focus");
+                // A judgement would come as the page gets the focus back; a turn of the page's event
+                // loop after that, it would have come.
+                await page.evaluate(() => {
+                    window.refocused = false;
+                    const turn = () => setTimeout(() => (window.refocused = true), 0);
+                    window.addEventListener("focus", turn, { once: true });
+                });
                 await page.bringToFront();
                 await other.close();
-                await new Promise((resolve) => setTimeout(resolve, 300));
+                await page.waitForFunction(() => window.refocused, { timeout: 5000 });
                 const state = await drill.state();
                 assertEqual([state.focusWindow, state.focus], ["Formcan", "Button1"], "focus back");
                 assertEqual(

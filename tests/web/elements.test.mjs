@@ -84,10 +84,11 @@ export default [
         name: "a push button clicks on the mouse, Enter (main or keypad) and Space, not Shift+Enter",
         async run({ browser, browserName, elementsSite }) {
             // Key presses with the focus on Button1, and whether each clicks it.
+            // puppeteer cannot send the keypad's Enter to Firefox ("Unknown key").
+            const keypad = browserName !== "firefox";
             const keys = [
                 [["Enter"], true],
-                // puppeteer cannot send the keypad's Enter to Firefox ("Unknown key").
-                ...(browserName === "firefox" ? [] : [[["NumpadEnter"], true]]),
+                ...(keypad ? [[["NumpadEnter"], true]] : []),
                 [[" "], true],
                 [["Shift", "Enter"], false],
                 [["Control", "Enter"], false],
@@ -119,6 +120,7 @@ export default [
                     );
                 }
             });
+            return { skipped: keypad ? [] : ["keys NumpadEnter: puppeteer cannot send them to Firefox"] };
         },
     },
     {
@@ -245,8 +247,21 @@ export default [
                         focus: document.activeElement.id,
                     }));
                     assertEqual(state, { open: true, focus: "errorbox-ok" }, "after Escape, Tab");
-                    // Behind the box, a click reaches nothing.
-                    await clickOn(page, "Button2").catch(() => {});
+                    // Behind the box, a click reaches nothing: it comes to the page, but no element
+                    // reports it (what is reported below ends with the box closing).
+                    await page.evaluate(() => {
+                        window.pressedBehind = null;
+                        window.addEventListener(
+                            "mousedown",
+                            (event) => {
+                                window.pressedBehind = event.target.dataset?.name ?? event.target.tagName;
+                            },
+                            { capture: true, once: true },
+                        );
+                    });
+                    await clickOn(page, "Button2");
+                    const pressed = await page.evaluate(() => window.pressedBehind);
+                    assert(pressed !== null && pressed !== "Button2", `the click behind the box reached ${pressed}`);
                     if (closer === "mouse") {
                         const ok = await (await page.$("#errorbox-ok")).boundingBox();
                         await page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);

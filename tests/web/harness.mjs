@@ -126,3 +126,7 @@ export function assertEqual(actual, expected, what) {
         throw new Error(`${what}: got ${a}, expected ${e}`);
     }
 }
+
+// Thrown by a test that its browser cannot run (a key puppeteer cannot send to it): reported as
+// skipped, with the reason, never as run.
+export class Skipped extends Error {}

@@ -1,10 +1,11 @@
 // Runs the browser tests against an assembled site in each browser named.
 //   node tests/web/run.mjs --site build/web [--elements-site build/web-elements]
 //       [--browser chromium] [--browser firefox] [--only TEXT]
-// Prints one line per test and browser; exits non-zero if any failed.
+// Prints one line per test and browser ("ok", "FAIL", or "skip" with the reason for a test that
+// browser cannot run); exits non-zero if any failed.
 import { parseArgs } from "node:util";
 import path from "node:path";
-import { launch } from "./harness.mjs";
+import { launch, Skipped } from "./harness.mjs";
 import a11yTests from "./a11y.test.mjs";
 import drillTests from "./drill.test.mjs";
 import elementTests from "./elements.test.mjs";
@@ -39,13 +40,20 @@ for (const browserName of browserNames) {
     try {
         for (const test of chosen) {
             if (test.browsers && !test.browsers.includes(browserName)) {
+                console.log(`skip  ${browserName}  ${test.name}  (skipped: ${test.browsers.join(", ")} only)`);
                 continue;
             }
             const started = Date.now();
             try {
-                await test.run({ browser, browserName, site, elementsSite });
-                console.log(`ok    ${browserName}  ${test.name}  (${Date.now() - started} ms)`);
+                // A test that runs only some of its rows in this browser names the others.
+                const outcome = await test.run({ browser, browserName, site, elementsSite });
+                const skipped = outcome?.skipped?.length ? `; skipped: ${outcome.skipped.join("; ")}` : "";
+                console.log(`ok    ${browserName}  ${test.name}  (${Date.now() - started} ms${skipped})`);
             } catch (error) {
+                if (error instanceof Skipped) {
+                    console.log(`skip  ${browserName}  ${test.name}  (skipped: ${error.message})`);
+                    continue;
+                }
                 failures += 1;
                 console.log(`FAIL  ${browserName}  ${test.name}\n      ${error.stack ?? error}`);
             }

@@ -2,9 +2,56 @@
 // exactly as tests/scenarios/Scenario.cpp and ScenarioRunner.cpp read and run it for the other
 // front ends, here against a driver for the browser edition.
 
+// The shape of each check: what it must be given, what it may be given besides, and whether any
+// number of further words may follow (the elements of "tabs").
+const kChecks = {
+    visible: { needs: ["element"], mayHave: "text" },
+    hidden: { needs: ["element"] },
+    text: { needs: ["element", "value"] },
+    colour: { needs: ["field", "value"] },
+    focus: { needs: ["element"], mayHave: "qualifier" },
+    tabs: { needs: ["element"], more: true },
+    active: { needs: ["window"] },
+    shown: { needs: ["window"] },
+    gone: { needs: ["window"] },
+    box: { needs: ["text"] },
+    ended: { needs: [] },
+};
+const kFocusQualifiers = ["selected", "unselected"];
+
+// Why a check cannot be run as it is written; null when it can (or when the step is not a check:
+// the runner judges actions as it does them).
+function malformation(step) {
+    const verb = step.words[0];
+    if (!Object.hasOwn(kChecks, verb)) {
+        return null;
+    }
+    const shape = kChecks[verb];
+    const args = [...step.words.slice(1), ...(step.text !== null ? [step.text] : [])];
+    const missing = shape.needs.find((_, index) => args.length <= index);
+    if (missing !== undefined) {
+        return `${verb} without its ${missing}`;
+    }
+    const none = verb === "focus" && args[0] === "none";
+    const most = shape.needs.length + (shape.mayHave && !none ? 1 : 0);
+    if (!shape.more && args.length > most) {
+        return `${verb} with a word too many`;
+    }
+    if (verb === "focus" && args.length === 2 && !kFocusQualifiers.includes(args[1])) {
+        return `focus with an unknown qualifier: ${args[1]}`;
+    }
+    return null;
+}
+
+// Every line it cannot read is one line of the error thrown, so that a table shows all its faults
+// at once; a table with no scenario, or a scenario with no steps, is an error too.
 export function readScenarios(table) {
     const scenarios = [];
+    const errors = [];
+    const reject = (number, why) => errors.push(`line ${number}: ${why}`);
     const lines = table.split("\n");
+    // Lines of the last scenario, read or rejected.
+    let linesOfLast = 0;
     for (let index = 0; index < lines.length; index += 1) {
         const number = index + 1;
         const line = lines[index].replace(/^[ \t\r]+|[ \t\r]+$/g, "");
@@ -12,25 +59,50 @@ export function readScenarios(table) {
             continue;
         }
         if (line.startsWith("scenario ")) {
+            if (scenarios.length > 0 && linesOfLast === 0) {
+                reject(scenarios.at(-1).line, "a scenario without steps");
+            }
+            linesOfLast = 0;
             scenarios.push({ name: line.slice("scenario ".length), line: number, steps: [] });
             continue;
         }
         if (scenarios.length === 0) {
-            throw new Error(`line ${number}: a step before any scenario`);
+            reject(number, "a step before any scenario");
+            continue;
         }
+        linesOfLast += 1;
         const step = { line: number, words: [], text: null };
         const open = line.indexOf("'");
         if (open >= 0) {
             const close = line.lastIndexOf("'");
             if (close === open) {
-                throw new Error(`line ${number}: a text without its closing quote`);
+                reject(number, "a text without its closing quote");
+                continue;
             }
             step.text = line.slice(open + 1, close);
             step.words = line.slice(0, open).split(/\s+/).filter(Boolean);
         } else {
             step.words = line.split(/\s+/).filter(Boolean);
         }
+        if (step.words.length === 0) {
+            reject(number, "a text without a step");
+            continue;
+        }
+        const why = malformation(step);
+        if (why !== null) {
+            reject(number, why);
+            continue;
+        }
         scenarios.at(-1).steps.push(step);
+    }
+    if (scenarios.length > 0 && linesOfLast === 0) {
+        reject(scenarios.at(-1).line, "a scenario without steps");
+    }
+    if (scenarios.length === 0 && errors.length === 0) {
+        errors.push("no scenario in the table");
+    }
+    if (errors.length > 0) {
+        throw new Error(errors.join("\n"));
     }
     return scenarios;
 }
@@ -171,9 +243,11 @@ export class ScenarioRunner {
             }
             const state = await this.driver.element(name.window, name.element);
             const text = textOf(step, 2);
-            if (words[0] === "visible" && !state.visible) {
-                this.fail(step, `${name.element} is hidden`);
-            } else if (words[0] === "hidden" && state.visible) {
+            // On screen: shown itself, and its window shown too.
+            const onScreen = state.visible && (await this.driver.windowShown(name.window));
+            if (words[0] === "visible" && !onScreen) {
+                this.fail(step, `${name.element} ${state.visible ? "is in a hidden window" : "is hidden"}`);
+            } else if (words[0] === "hidden" && onScreen) {
                 this.fail(step, `${name.element} is visible`);
             } else if (words[0] === "colour") {
                 if (text !== null && state.colour !== text) {

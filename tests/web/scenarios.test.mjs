@@ -2,19 +2,22 @@
 // per scenario, each on a freshly loaded page, driven with real mouse and key events.
 import fs from "node:fs";
 import { fileURLToPath } from "node:url";
-import { assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
+import { assertEqual, loadSite, openPage, Skipped, startServer } from "./harness.mjs";
 import { readScenarios, ScenarioRunner } from "./scenarios.mjs";
 
 const kTable = fileURLToPath(new URL("../scenarios/drill.scenarios", import.meta.url));
+const kMalformed = fileURLToPath(new URL("../scenarios/malformed.scenarios", import.meta.url));
 
 // Tall enough that the result window (at 200,108) and the exercise window (centred) do not
 // overlap: every click the table names lands on the element it names. What happens where they
 // overlap is for drill.test.mjs.
 const kViewport = { width: 1024, height: 1400 };
 
-// Keys as the table names them. puppeteer cannot send the keypad's Enter to Firefox; there the
-// main Enter stands in for it (the page treats both alike). "Alt+A": an access key.
-function keyChord(name, browserName) {
+// Keys as the table names them; "Alt+A": an access key. puppeteer cannot send the keypad's Enter
+// to Firefox: a scenario that presses it is skipped there.
+const kInexpressible = { firefox: { Enter: "keypad Enter, which puppeteer cannot send to Firefox" } };
+
+function keyChord(name) {
     const access = /^Alt\+([A-Z])$/.exec(name);
     if (access) {
         return ["Alt", access[1].toLowerCase()];
@@ -23,7 +26,7 @@ function keyChord(name, browserName) {
         Tab: ["Tab"],
         "Shift+Tab": ["Shift", "Tab"],
         Return: ["Enter"],
-        Enter: [browserName === "firefox" ? "Enter" : "NumpadEnter"],
+        Enter: ["NumpadEnter"],
         Space: [" "],
         Escape: ["Escape"],
     };
@@ -31,10 +34,9 @@ function keyChord(name, browserName) {
 }
 
 class BrowserDriver {
-    constructor(page, browser, browserName) {
+    constructor(page, browser) {
         this.page = page;
         this.browser = browser;
-        this.browserName = browserName;
         this.shownBoxes = [];
     }
 
@@ -97,7 +99,7 @@ class BrowserDriver {
     }
 
     async press(name) {
-        const chord = keyChord(name, this.browserName);
+        const chord = keyChord(name);
         if (!chord) {
             return false;
         }
@@ -208,21 +210,89 @@ class BrowserDriver {
     }
 }
 
-const scenarios = readScenarios(fs.readFileSync(kTable, "utf8"));
+// A table the reader rejects, an empty one included, is one failing test, never none.
+let scenarios;
+try {
+    scenarios = readScenarios(fs.readFileSync(kTable, "utf8"));
+} catch (error) {
+    scenarios = error;
+}
 
-export default scenarios.map((scenario) => ({
-    name: `scenario: ${scenario.name}`,
-    async run({ browser, browserName, site }) {
-        const server = await startServer(site);
-        const { page, faults } = await openPage(browser, server.origin, kViewport);
-        try {
-            await loadSite(page, server.origin);
-            const runner = new ScenarioRunner(new BrowserDriver(page, browser, browserName));
-            assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);
-            assertEqual(faults, [], "faults");
-        } finally {
-            await page.close();
-            await server.stop();
+// The keys a scenario presses that this browser cannot be sent, with the reason.
+function inexpressible(scenario, browserName) {
+    const cannot = kInexpressible[browserName] ?? {};
+    return scenario.steps
+        .filter((step) => step.words[0] === "press" && Object.hasOwn(cannot, step.words[1]))
+        .map((step) => `line ${step.line}: ${cannot[step.words[1]]}`);
+}
+
+const tableTests =
+    scenarios instanceof Error
+        ? [
+              {
+                  name: "scenario table",
+                  async run() {
+                      throw new Error(`drill.scenarios: ${scenarios.message}`);
+                  },
+              },
+          ]
+        : scenarios.map((scenario) => ({
+              name: `scenario: ${scenario.name}`,
+              async run({ browser, browserName, site }) {
+                  const cannot = inexpressible(scenario, browserName);
+                  if (cannot.length > 0) {
+                      throw new Skipped(cannot.join("; "));
+                  }
+                  const server = await startServer(site);
+                  const { page, faults } = await openPage(browser, server.origin, kViewport);
+                  try {
+                      await loadSite(page, server.origin);
+                      const runner = new ScenarioRunner(new BrowserDriver(page, browser));
+                      assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);
+                      assertEqual(faults, [], "faults");
+                  } finally {
+                      await page.close();
+                      await server.stop();
+                  }
+              },
+          }));
+
+// The rejections malformed.scenarios announces in its comments, one a line, in order.
+function announcedRejections(table) {
+    const expected = [];
+    let reason = null;
+    table.split("\n").forEach((line, index) => {
+        const found = /^\s*# rejected: (.*)$/.exec(line);
+        if (found) {
+            reason = found[1];
+        } else if (reason !== null) {
+            expected.push(`line ${index + 1}: ${reason}`);
+            reason = null;
         }
+    });
+    return expected;
+}
+
+function rejection(table) {
+    try {
+        readScenarios(table);
+        return "accepted";
+    } catch (error) {
+        return error.message;
+    }
+}
+
+export default [
+    ...tableTests,
+    {
+        name: "the scenario reader rejects each malformed line, and an empty table",
+        async run() {
+            const table = fs.readFileSync(kMalformed, "utf8");
+            const expected = announcedRejections(table);
+            assertEqual(expected.length > 0, true, "rejections announced");
+            assertEqual(rejection(table), expected.join("\n"), "malformed.scenarios");
+            assertEqual(rejection(""), "no scenario in the table", "an empty table");
+            assertEqual(rejection("# nothing\n\n"), "no scenario in the table", "comments only");
+        },
     },
-}));
+];

@@ -1,6 +1,5 @@
 // The page's loader: fits the backdrop to the screen and keeps it fitted, starts the program and lets the service
 // worker keep the site for offline use.
-import createCalcolo from "./calcolo.js";
 
 const root = document.documentElement;
 const stage = document.getElementById("stage");
@@ -112,7 +111,10 @@ if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
+// Imported only now, so that the backdrop is fitted and the worker registered while the module
+// is still on its way (index.html has the browser fetch it at once).
 try {
+    const { default: createCalcolo } = await import("./calcolo.js");
     await createCalcolo();
 } catch (failure) {
     document.getElementById("failure").hidden = false;

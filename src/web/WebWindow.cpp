@@ -78,12 +78,14 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     // A mouse target only: from the keyboard each window closes by its own button, and a reader
     // naming the close box with every announcement of the window only hides what matters.
     dom::setAttribute(closeBox, "aria-hidden", "true");
-    m_titleBar.call<void>("append", caption, closeBox);
+    dom::append(m_titleBar, caption);
+    dom::append(m_titleBar, closeBox);
 
     dom::setStyle(m_client, "background-color", dom::cssColour(design.background));
     dom::applyFont(m_client, design.font);
-    m_node.call<void>("append", m_titleBar, m_client);
-    stage.call<void>("append", m_node);
+    dom::append(m_node, m_titleBar);
+    dom::append(m_node, m_client);
+    dom::append(stage, m_node);
 
     for (const ElementDesign& element : design.elements) {
         m_elements.push_back(createElement(element));

@@ -34,10 +34,10 @@ PACKAGE_PACKAGES=(dpkg-dev)
 
 # What building the browser edition needs: emscripten (whose optimizer runs
 # on node and wants the acorn module), the font tools that subset the fonts,
-# and the fonts themselves.
+# the fonts themselves, and libwebp's tools for the pictures.
 WEB_PACKAGES=(
     cmake ninja-build emscripten node-acorn
-    python3-fonttools python3-brotli fonts-liberation2
+    python3-fonttools python3-brotli fonts-liberation2 webp
 )
 
 # node and npm from Debian, unless some node and npm are already there (a

@@ -1,21 +1,25 @@
 #!/usr/bin/python3
-"""Assembles the browser edition's static site: the page shell, the compiled module, the fonts
-subset to what the program can show, the pictures as PNG, the icons, and a service worker that
-knows every file of the site. Run by the web build (src/web/CMakeLists.txt)."""
+"""Assembles the browser edition's static site: the page shell with the start window written in
+(by the compiled program itself, web/prerender.mjs), the compiled module, the fonts subset to
+what the program can show, the pictures cropped to what the windows show of them as lossless
+WebP, the icons, and a service worker that knows every file of the site. Run by the web build
+(src/web/CMakeLists.txt)."""
 
 import argparse
+import base64
 import hashlib
 import json
 import pathlib
+import re
 import shutil
-import struct
+import subprocess
 import sys
-import zlib
+import tempfile
 
 from fontTools import subset as font_subset
 
-# Copied as they are; sw.js is filled in below.
-SHELL_FILES = ["index.html", "style.css", "main.js", "manifest.webmanifest"]
+# Copied as they are; sw.js is filled in below, index.html written with its styles in it.
+SHELL_FILES = ["main.js", "manifest.webmanifest"]
 SERVICE_WORKER = "sw.js"
 
 FONT_FACES = ["Regular", "Bold", "Italic", "BoldItalic"]
@@ -69,68 +73,88 @@ def read_ppm(path):
     return width, height, pixels
 
 
-def paeth(left, above, above_left):
-    estimate = left + above - above_left
-    to_left, to_above, to_above_left = (
-        abs(estimate - left),
-        abs(estimate - above),
-        abs(estimate - above_left),
-    )
-    if to_left <= to_above and to_left <= to_above_left:
-        return left
-    return above if to_above <= to_above_left else above_left
-
-
-def filtered_rows(width, height, pixels):
-    """Each row with the PNG filter that leaves the smallest sum of magnitudes, the usual rule."""
+def crop(width, pixels, shown_width, shown_height):
     stride = width * 3
-    previous = bytes(stride)
-    out = bytearray()
-    for y in range(height):
-        row = pixels[y * stride : (y + 1) * stride]
-        candidates = []
-        for kind in range(5):
-            line = bytearray(stride)
-            for i in range(stride):
-                left = row[i - 3] if i >= 3 else 0
-                above = previous[i]
-                above_left = previous[i - 3] if i >= 3 else 0
-                predictor = (
-                    0,
-                    left,
-                    above,
-                    (left + above) // 2,
-                    paeth(left, above, above_left),
-                )[kind]
-                line[i] = (row[i] - predictor) & 0xFF
-            cost = sum(value if value < 128 else 256 - value for value in line)
-            candidates.append((cost, kind, line))
-        _, kind, line = min(candidates, key=lambda candidate: candidate[0])
-        out.append(kind)
-        out += line
-        previous = row
-    return bytes(out)
-
-
-def png_chunk(kind, body):
-    return (
-        struct.pack(">I", len(body))
-        + kind
-        + body
-        + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    return b"".join(
+        pixels[y * stride : y * stride + shown_width * 3] for y in range(shown_height)
     )
 
 
-def ppm_to_png(source, target):
+def ppm_bytes(width, height, pixels):
+    return b"P6\n%d %d\n255\n" % (width, height) + pixels
+
+
+def write_picture(source, target, shown, work):
+    """The part of the artwork its elements show (from the top left, as the page places it), as
+    lossless WebP; refused unless libwebp decodes it to exactly the artwork's pixels."""
     width, height, pixels = read_ppm(source)
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    image = zlib.compress(filtered_rows(width, height, pixels), 9)
-    target.write_bytes(
-        b"\x89PNG\r\n\x1a\n"
-        + png_chunk(b"IHDR", header)
-        + png_chunk(b"IDAT", image)
-        + png_chunk(b"IEND", b"")
+    shown_width, shown_height = min(width, shown[0]), min(height, shown[1])
+    kept = crop(width, pixels, shown_width, shown_height)
+    cropped = work / f"{target.stem}.ppm"
+    cropped.write_bytes(ppm_bytes(shown_width, shown_height, kept))
+    subprocess.run(
+        ["cwebp", "-quiet", "-lossless", "-exact", "-z", "9", "-metadata", "none",
+         str(cropped), "-o", str(target)],
+        check=True,
     )
+    decoded = work / f"{target.stem}-decoded.ppm"
+    subprocess.run(["dwebp", "-quiet", str(target), "-ppm", "-o", str(decoded)], check=True)
+    if read_ppm(decoded) != (shown_width, shown_height, kept):
+        sys.exit(f"{target}: decodes to other pixels than {source}")
+
+
+def prerender(module, work):
+    """The stage as the program leaves it at start, and what its pictures show."""
+    # Node takes an ES module for one only by its name.
+    runnable = work / "calcolo.mjs"
+    shutil.copyfile(module, runnable)
+    out = work / "start.json"
+    subprocess.run(
+        ["node", str(pathlib.Path(__file__).with_name("prerender.mjs")), str(runnable),
+         str(module.with_suffix(".wasm")), str(out)],
+        check=True,
+    )
+    return json.loads(out.read_text(encoding="utf-8"))
+
+
+def minified(css):
+    """The style sheet without its comments and indentation: what a browser reads of it."""
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.DOTALL)
+    css = re.sub(r"\s*\n\s*", "\n", css)
+    css = re.sub(r"\s*([{};])\s*", r"\1", css)
+    return css.strip()
+
+
+def style_source(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def write_page(shell, target, start, pictures):
+    """The page with its styles and the start window in it, so that the first paint needs no
+    more than the page, one font and the pictures; the Content Security Policy admits exactly
+    these styles."""
+    page = (shell / "index.html").read_text(encoding="utf-8")
+    styles = minified((shell / "style.css").read_text(encoding="utf-8") + "\n" + start["rules"])
+    replacements = [
+        ('<link rel="stylesheet" href="style.css">', f"<style>{styles}</style>"),
+        ("style-src 'self'", f"style-src 'self' {style_source(styles)}"),
+        (
+            '<div id="stage" class="stage"></div>',
+            f'<div id="stage" class="stage"{start["stage"]}>{start["markup"]}</div>',
+        ),
+        (
+            "<!-- The start window's pictures. -->",
+            "\n".join(
+                f'<link rel="preload" href="{name}" as="image" fetchpriority="high">'
+                for name in sorted(pictures)
+            ),
+        ),
+    ]
+    for old, new in replacements:
+        if page.count(old) != 1:
+            sys.exit(f"index.html: expected {old!r} once")
+        page = page.replace(old, new)
+    target.write_text(page, encoding="utf-8")
 
 
 def write_service_worker(template, target, site):
@@ -168,13 +192,21 @@ def main():
     shutil.copyfile(module, site / module.name)
     shutil.copyfile(module.with_suffix(".wasm"), site / module.with_suffix(".wasm").name)
 
+    with tempfile.TemporaryDirectory() as folder:
+        work = pathlib.Path(folder)
+        start = prerender(module, work)
+        for name, shown in start["pictures"].items():
+            served = pathlib.PurePosixPath(name)
+            write_picture(
+                arguments.resources / f"{served.stem}.ppm", site / served, shown, work
+            )
+    write_page(arguments.shell, site / "index.html", start, start["pictures"])
+
     for face in FONT_FACES:
         subset_font(
             arguments.fonts / f"LiberationSans-{face}.ttf",
             site / "fonts" / f"LiberationSans-{face}.woff2",
         )
-    for picture in ("landscape", "girl"):
-        ppm_to_png(arguments.resources / f"{picture}.ppm", site / "pictures" / f"{picture}.png")
     for size in (192, 512):
         shutil.copyfile(
             arguments.resources / "web" / f"icon-{size}.png", site / "icons" / f"icon-{size}.png"

@@ -1,28 +1,68 @@
-// The page's loader: fits the backdrop to the screen, starts the program and lets the service
+// The page's loader: fits the backdrop to the screen and keeps it fitted, starts the program and lets the service
 // worker keep the site for offline use.
-import createCalcolo from "./calcolo.js";
-
-// The exercise window's outer width: on a narrower screen the whole backdrop scales down to show
-// it entire, as a child cannot scroll a window into view while working in it.
-const kNarrowestUnscaled = 702;
 
 const root = document.documentElement;
+const stage = document.getElementById("stage");
 
+// "?scale=1" (or any other positive number) holds the backdrop at that scale whatever the
+// screen: pixel for pixel as the desktop draws it at that scale factor.
+const heldScale = Number(new URLSearchParams(location.search).get("scale")) || null;
+
+// The backdrop is the screen the windows were drawn for, scaled as a whole, up or down, so that
+// the room the program says its windows need at their design places fills the viewport in one
+// direction: on a board the drill is as large as the screen allows, on a phone it shrinks just
+// enough to show both windows whole. The program then keeps its windows to the new backdrop.
 function fitBackdrop() {
     const width = root.clientWidth;
-    const scale = Math.min(1, width / kNarrowestUnscaled);
+    const height = root.clientHeight;
+    const roomWidth = Number(stage.dataset.roomWidth) || width;
+    const roomHeight = Number(stage.dataset.roomHeight) || height;
+    const fitted = heldScale ?? Math.min(width / roomWidth, height / roomHeight);
+    // A page with no size yet (a tab opened in the background) keeps the design's.
+    const scale = Number.isFinite(fitted) && fitted > 0 ? fitted : 1;
     root.style.setProperty("--stage-scale", String(scale));
     root.style.setProperty("--stage-width", `${width / scale}px`);
-    root.style.setProperty("--stage-height", `${root.clientHeight / scale}px`);
+    root.style.setProperty("--stage-height", `${height / scale}px`);
+    stage.dispatchEvent(new Event("fitted"));
+}
+
+// A zoom or a move to a screen of another density changes the resolution, not always the size.
+function refitOnNewResolution() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
+        "change",
+        () => {
+            fitBackdrop();
+            refitOnNewResolution();
+        },
+        { once: true },
+    );
 }
 
 fitBackdrop();
+stage.addEventListener("room", fitBackdrop);
 window.addEventListener("resize", fitBackdrop);
+window.addEventListener("orientationchange", fitBackdrop);
+refitOnNewResolution();
 
 // What a window that judges shows once it has judged (the verdict, the answer, the remainder) is
 // read out by a screen reader through the live region, once per judgement: the observer runs
 // after the handler that set the texts has finished.
 const announcer = document.getElementById("announcer");
+const box = document.getElementById("errorbox");
+const boxMessage = document.getElementById("errorbox-message");
+const boxSpoken = document.getElementById("errorbox-spoken");
+function announce(text) {
+    // Emptied first, so that the same words said again are read again.
+    announcer.textContent = "";
+    setTimeout(() => {
+        // Behind an open box the page is inert, its live region too: said once the box closes.
+        if (box.open) {
+            box.addEventListener("close", () => announce(text), { once: true });
+        } else {
+            announcer.textContent = text;
+        }
+    }, 50);
+}
 function announceJudgement(mutations) {
     const windows = new Set(
         mutations.map((mutation) => mutation.target.closest?.("section[data-announce]") ??
@@ -35,11 +75,7 @@ function announceJudgement(mutations) {
         const shown = [...window.querySelectorAll(".label:not([hidden])")]
             .map((label) => label.textContent)
             .join(". ");
-        // Emptied first, so that the same words said again are read again.
-        announcer.textContent = "";
-        setTimeout(() => {
-            announcer.textContent = shown;
-        }, 50);
+        announce(shown);
     }
 }
 new MutationObserver(announceJudgement).observe(document.getElementById("stage"), {
@@ -50,6 +86,24 @@ new MutationObserver(announceJudgement).observe(document.getElementById("stage")
     attributeFilter: ["hidden"],
 });
 
+// The error box's message is read out once the box is open: a live region inside the box (all
+// else is inert then), written just after the box appears so that both browsers announce it as
+// news rather than as part of a dialog they may or may not read out on appearing.
+function speakBox() {
+    boxSpoken.textContent = "";
+    if (box.open) {
+        setTimeout(() => {
+            boxSpoken.textContent = boxMessage.textContent;
+        }, 50);
+    }
+}
+new MutationObserver(speakBox).observe(box, { attributes: true, attributeFilter: ["open"] });
+new MutationObserver(speakBox).observe(boxMessage, {
+    subtree: true,
+    childList: true,
+    characterData: true,
+});
+
 document.getElementById("restart").addEventListener("click", () => location.reload());
 
 if ("serviceWorker" in navigator) {
@@ -57,7 +111,10 @@ if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
+// Imported only now, so that the backdrop is fitted and the worker registered while the module
+// is still on its way (index.html has the browser fetch it at once).
 try {
+    const { default: createCalcolo } = await import("./calcolo.js");
     await createCalcolo();
 } catch (failure) {
     document.getElementById("failure").hidden = false;

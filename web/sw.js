@@ -30,18 +30,28 @@ self.addEventListener("activate", (event) => {
     );
 });
 
-// The cache first: the site's files change only with a new version, which brings a new cache.
+// The cache first, for the site's own files only: they change only with a new version, which
+// brings a new cache. Anything else in the same folder (a teacher's page of instructions beside
+// the drill) goes to the network exactly as if there were no worker.
+const SITE_PATHS = new Set(
+    SITE_FILES.map((name) => new URL(name, self.location).pathname),
+);
+
 self.addEventListener("fetch", (event) => {
     const request = event.request;
-    if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) {
+    const url = new URL(request.url);
+    if (request.method !== "GET" || url.origin !== self.location.origin) {
+        return;
+    }
+    if (!SITE_PATHS.has(url.pathname)) {
         return;
     }
     event.respondWith(
-        caches.open(CACHE_NAME).then(async (cache) => {
-            const cached =
-                (await cache.match(request, { ignoreSearch: true })) ??
-                (request.mode === "navigate" ? await cache.match("./") : undefined);
-            return cached ?? fetch(request);
-        }),
+        caches
+            .open(CACHE_NAME)
+            .then(
+                async (cache) =>
+                    (await cache.match(request, { ignoreSearch: true })) ?? fetch(request),
+            ),
     );
 });

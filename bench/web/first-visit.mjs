@@ -1,7 +1,7 @@
 // What a first visit to the browser edition loads: every file the server is asked for while the
 // page starts in a fresh headless Chromium and its service worker fills the offline cache. Each
 // file with its size as stored and as a static host would send it compressed (gzip -9 and brotli
-// at its best; PNG, WOFF2 are compressed already and sent as they are). The aim: at most 300 KB.
+// at its best; PNG, WebP, WOFF2 are compressed already and sent as they are). The aim: at most 300 KB.
 //   node bench/web/first-visit.mjs --site build/web
 import fs from "node:fs";
 import path from "node:path";
@@ -10,7 +10,7 @@ import zlib from "node:zlib";
 import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
 
 const kBudget = 300 * 1024;
-const kCompressedAlready = new Set([".png", ".woff2"]);
+const kCompressedAlready = new Set([".png", ".webp", ".woff2"]);
 
 const { values } = parseArgs({ options: { site: { type: "string" } } });
 if (!values.site) {
@@ -22,8 +22,11 @@ const site = path.resolve(values.site);
 const server = await startServer(site);
 const browser = await launch("chromium");
 let requests;
+// What the page itself asks for, before and apart from its service worker's offline cache.
+const ownRequests = new Set();
 try {
     const { page, faults } = await openPage(browser, server.origin);
+    page.on("request", (request) => ownRequests.add(new URL(request.url()).pathname));
     await loadSite(page, server.origin);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {
         timeout: 20000,
@@ -60,6 +63,11 @@ for (const file of files.sort((a, b) => b.gzip - a.gzip)) {
 const total = (key) => files.reduce((sum, file) => sum + file[key], 0);
 console.log(`${"total".padEnd(40)} ${kb(total("stored"))}   ${kb(total("gzip"))}   ${kb(total("brotli"))}`);
 console.log(`requests: ${requests.length} for ${files.length} files`);
+const own = files.filter((file) => ownRequests.has(file.address));
+console.log(
+    `the page's own requests (${own.map((file) => file.address).join(" ")}): ` +
+        `${kb(own.reduce((sum, file) => sum + file.brotli, 0)).trim()} KB brotli`,
+);
 console.log(
     `gzip total / budget of 300 KB: ${(total("gzip") / kBudget).toFixed(2)}` +
         (total("gzip") <= kBudget ? " (within)" : " (OVER)"),

@@ -1,9 +1,12 @@
 // How soon the browser edition shows itself, in headless Chromium:
 //  1. from navigation to the exercise window painted, against a static HTML page of the same look
 //     and files without WebAssembly (the page at its start, saved with its scripts taken out);
-//     the two alternate, the order flipped each pair, one page with the HTTP cache and the
-//     service worker out of the way; the aim: the median ratio at most 1.5;
-//  2. "VAI" released to the frame that paints the verdict; the aim: median under 16 ms.
+//     the two alternate, the order flipped each pair, one page with the service worker out of the
+//     way, first cold (no HTTP cache) then warm (the HTTP cache kept); the aim: the median ratio
+//     at most 1.1; and from navigation to the moment a click on "+" is acted on (the program has
+//     started and listens) against the static page's paint, the aim at most 1.5;
+//  2. "VAI" released to the frame that paints the verdict, against a static page that only swaps
+//     the same texts in; the aim: the ratio of medians at most 1.2.
 //   node bench/web/paint.mjs --site build/web [--pairs 12] [--clicks 30]
 import fs from "node:fs";
 import os from "node:os";
@@ -31,6 +34,23 @@ const median = (list) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+// The page as it shows now, as plain HTML: no scripts, no module, no service worker; the policy
+// goes too, as it forbids the style attributes the saved page carries. Runs in the page.
+function savedAsStatic() {
+    const copy = document.documentElement.cloneNode(true);
+    for (const node of copy.querySelectorAll(
+        "script, link[rel=manifest], link[rel=modulepreload], link[rel=preload][as=fetch], " +
+            "meta[http-equiv=Content-Security-Policy]",
+    )) {
+        node.remove();
+    }
+    copy.removeAttribute("data-engine");
+    for (const field of copy.querySelectorAll("input")) {
+        field.setAttribute("value", document.getElementById(field.id).value);
+    }
+    return `<!doctype html>\n${copy.outerHTML}`;
+}
+
 // A copy of the site with the static page beside the real one.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "calcolo-paint-"));
 fs.cpSync(path.resolve(values.site), folder, { recursive: true });
@@ -44,63 +64,85 @@ try {
         await document.fonts.ready;
         await Promise.all([...document.images].map((image) => image.decode().catch(() => {})));
     });
-    // The same look as plain HTML: no scripts, no module, no service worker; the policy goes
-    // too, as it forbids the style attributes the saved page carries.
-    const staticPage = await page.evaluate(() => {
-        const copy = document.documentElement.cloneNode(true);
-        for (const node of copy.querySelectorAll(
-            "script, link[rel=manifest], meta[http-equiv=Content-Security-Policy]",
-        )) {
-            node.remove();
-        }
-        copy.removeAttribute("data-engine");
-        return `<!doctype html>\n${copy.outerHTML}`;
-    });
-    fs.writeFileSync(path.join(folder, "static.html"), staticPage);
+    fs.writeFileSync(path.join(folder, "static.html"), await page.evaluate(savedAsStatic));
 
     const session = await page.createCDPSession();
     await session.send("Network.enable");
-    await session.send("Network.setCacheDisabled", { cacheDisabled: true });
     await session.send("Network.setBypassServiceWorker", { bypass: true });
+    // When the program has started: from then on a click on "+" is acted on.
+    await page.evaluateOnNewDocument(() => {
+        new MutationObserver((_, observer) => {
+            if (document.documentElement.dataset.engine === "ready") {
+                window.calcoloReady = performance.now();
+                observer.disconnect();
+            }
+        }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-engine"] });
+    });
 
-    // Milliseconds from navigation to the first paint of the exercise window's landscape.
+    // Milliseconds from navigation to the first paint of the exercise window's landscape, and to
+    // the program having started (the real page only).
     const painted = async (address) => {
         await page.goto(address, { waitUntil: "load" });
         return page.evaluate(
-            () =>
+            (waitForProgram) =>
                 new Promise((resolve) => {
                     new PerformanceObserver((list) => {
                         for (const entry of list.getEntries()) {
                             if (entry.element?.closest("section[data-name=Formcen]")) {
-                                resolve(entry.renderTime || entry.loadTime);
+                                const paint = entry.renderTime || entry.loadTime;
+                                if (!waitForProgram) {
+                                    resolve({ paint });
+                                    return;
+                                }
+                                const started = () =>
+                                    window.calcoloReady === undefined
+                                        ? setTimeout(started, 5)
+                                        : resolve({ paint, ready: window.calcoloReady });
+                                started();
                             }
                         }
                     }).observe({ type: "element", buffered: true });
                 }),
+            address.endsWith("index.html"),
         );
     };
     const real = `${server.origin}/index.html`;
     const plain = `${server.origin}/static.html`;
-    await painted(real);
-    await painted(plain);
-    const times = { real: [], plain: [] };
-    for (let pair = 0; pair < pairs; pair += 1) {
-        const order = pair % 2 === 0 ? ["real", "plain"] : ["plain", "real"];
-        for (const which of order) {
-            times[which].push(await painted(which === "real" ? real : plain));
+    for (const warm of [false, true]) {
+        await session.send("Network.setCacheDisabled", { cacheDisabled: !warm });
+        await painted(real);
+        await painted(plain);
+        const times = { real: [], ready: [], plain: [] };
+        for (let pair = 0; pair < pairs; pair += 1) {
+            const order = pair % 2 === 0 ? ["real", "plain"] : ["plain", "real"];
+            for (const which of order) {
+                const measured = await painted(which === "real" ? real : plain);
+                times[which].push(measured.paint);
+                if (which === "real") {
+                    times.ready.push(measured.ready);
+                }
+            }
         }
+        const ratios = times.real.map((time, index) => time / times.plain[index]);
+        const show = (list) => list.map((time) => time.toFixed(0)).join(" ");
+        console.log(`${warm ? "warm" : "cold"}: navigation to the exercise window painted, ${pairs} pairs (ms):`);
+        console.log(`  WebAssembly page: ${show(times.real)}`);
+        console.log(`  its program ready: ${show(times.ready)}`);
+        console.log(`  static page:      ${show(times.plain)}`);
+        console.log(
+            `  medians ${median(times.real).toFixed(0)} and ${median(times.plain).toFixed(0)}; ` +
+                `ratio of medians ${(median(times.real) / median(times.plain)).toFixed(2)}, ` +
+                `median of paired ratios ${median(ratios).toFixed(2)} (aim: at most 1.1)`,
+        );
+        console.log(
+            `  "+" acted on from ${median(times.ready).toFixed(0)} ms: ` +
+                `${(median(times.ready) / median(times.plain)).toFixed(2)} x the static paint (aim: at most 1.5)`,
+        );
     }
-    const ratios = times.real.map((time, index) => time / times.plain[index]);
-    console.log(`navigation to the exercise window painted, ${pairs} pairs (ms):`);
-    console.log(`  WebAssembly page: ${times.real.map((t) => t.toFixed(0)).join(" ")}`);
-    console.log(`  static page:      ${times.plain.map((t) => t.toFixed(0)).join(" ")}`);
-    console.log(
-        `  medians ${median(times.real).toFixed(0)} and ${median(times.plain).toFixed(0)}; ` +
-            `ratio of medians ${(median(times.real) / median(times.plain)).toFixed(2)}, ` +
-            `median of paired ratios ${median(ratios).toFixed(2)} (aim: at most 1.5)`,
-    );
 
     // "VAI" again and again on the same answer: each time the result window judges and shows.
+    // Beside it, in a second tab, the same page saved just before "VAI" with a script that only
+    // swaps in the texts the program shows: the two take turns click by click.
     await page.goto(real, { waitUntil: "load" });
     await page.waitForSelector("html[data-engine=ready]");
     const drill = new Drill(page);
@@ -110,31 +152,80 @@ try {
     await drill.type("7");
     await drill.click("Formcen", "SpeedButton6");
     await drill.type("12");
-    await page.evaluate(() => {
+    const beforeVerdict = await page.evaluate(savedAsStatic);
+    await drill.click("Formcen", "SpeedButton7");
+    const verdict = await page.evaluate(() =>
+        [...document.querySelectorAll("section[data-name=Formcan] .label")].map((label) => ({
+            id: label.id,
+            text: label.textContent,
+            hidden: label.hidden,
+        })),
+    );
+    await drill.click("Formcan", "Button1");
+    const swap = `
+        const verdict = ${JSON.stringify(verdict)};
+        const result = document.querySelector("section[data-name=Formcan]");
+        document.querySelector("section[data-name=Formcen] [data-name=SpeedButton7]")
+            .addEventListener("click", () => {
+                for (const label of verdict) {
+                    const node = document.getElementById(label.id);
+                    node.textContent = label.text;
+                    node.hidden = label.hidden;
+                }
+                result.hidden = false;
+                result.style.zIndex = "9";
+            });
+        result.querySelector("[data-name=Button1]").addEventListener("click", () => {
+            result.hidden = true;
+        });`;
+    fs.writeFileSync(path.join(folder, "swap.js"), swap);
+    fs.writeFileSync(
+        path.join(folder, "swap.html"),
+        beforeVerdict.replace("</body>", '<script src="swap.js"></script></body>'),
+    );
+    const { page: swapPage } = await openPage(browser, server.origin, { width: 1024, height: 700 });
+    await swapPage.goto(`${server.origin}/swap.html`, { waitUntil: "load" });
+    const swapDrill = new Drill(swapPage);
+    const timed = () => {
         window.verdictTimes = [];
         let released = 0;
         const go = document.querySelector("section[data-name=Formcen] [data-name=SpeedButton7]");
-        document.addEventListener("pointerup", (event) => {
-            if (event.target === go) {
-                released = event.timeStamp;
-            }
-        }, true);
+        document.addEventListener(
+            "pointerup",
+            (event) => {
+                if (event.target === go) {
+                    released = event.timeStamp;
+                }
+            },
+            true,
+        );
         // After the button's own listener has run the handler: the next frame paints the verdict.
         document.addEventListener("click", (event) => {
             if (event.target === go) {
                 requestAnimationFrame(() => window.verdictTimes.push(performance.now() - released));
             }
         });
-    });
+    };
+    await page.evaluate(timed);
+    await swapPage.evaluate(timed);
     for (let click = 0; click < clicks; click += 1) {
-        await drill.click("Formcen", "SpeedButton7");
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
-        await drill.click("Formcan", "Button1");
+        const order = click % 2 === 0 ? [[page, drill], [swapPage, swapDrill]] : [[swapPage, swapDrill], [page, drill]];
+        for (const [which, driver] of order) {
+            await which.bringToFront();
+            await driver.click("Formcen", "SpeedButton7");
+            await which.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+            await driver.click("Formcan", "Button1");
+        }
     }
     const verdicts = await page.evaluate(() => window.verdictTimes);
+    const swapped = await swapPage.evaluate(() => window.verdictTimes);
     console.log(`"VAI" released to the frame that paints the verdict, ${verdicts.length} clicks (ms):`);
-    console.log(`  ${verdicts.map((t) => t.toFixed(1)).join(" ")}`);
-    console.log(`  median ${median(verdicts).toFixed(1)} (aim: under 16)`);
+    console.log(`  program:         ${verdicts.map((time) => time.toFixed(1)).join(" ")}`);
+    console.log(`  static swap:     ${swapped.map((time) => time.toFixed(1)).join(" ")}`);
+    console.log(
+        `  medians ${median(verdicts).toFixed(1)} and ${median(swapped).toFixed(1)}; ` +
+            `ratio ${(median(verdicts) / median(swapped)).toFixed(2)} (aim: at most 1.2)`,
+    );
     if (faults.length > 0) {
         console.log(`faults: ${faults.join("; ")}`);
     }

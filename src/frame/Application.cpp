@@ -5,7 +5,7 @@
 #include "frame/ErrorBox.h"
 #include "frame/Form.h"
 #include "frame/FrontEnd.h"
-#include "frame/WindowRules.h"
+#include "frame/WindowPlacement.h"
 
 #include <algorithm>
 #include <exception>
@@ -46,7 +46,7 @@ void Application::showMainWindow(Form& form)
 {
     m_mainForm = &form;
     ToolkitWindow& window = form.toolkitWindow();
-    const Placement place = WindowRules::centred(form.design(), window.screenArea());
+    const Placement place = WindowPlacement::centred(form.design(), window.screenArea());
     window.moveTo(place.left, place.top);
     window.show();
     window.raise();

@@ -58,14 +58,6 @@ std::optional<std::size_t> WindowRules::nextInTabOrder(const FormDesign& window,
     return chain[forward ? (at + 1) % count : (at + count - 1) % count];
 }
 
-Placement WindowRules::centred(const FormDesign& window, const Placement& screen)
-{
-    return {.left = screen.left + std::max(0, (screen.width - window.outerWidth) / 2),
-            .top = screen.top + std::max(0, (screen.height - window.outerHeight) / 2),
-            .width = window.outerWidth,
-            .height = window.outerHeight};
-}
-
 bool WindowRules::isBold(FontStyle style)
 {
     return style == FontStyle::Bold || style == FontStyle::BoldItalic;

@@ -38,10 +38,6 @@ public:
                                                      std::optional<std::size_t> current,
                                                      bool forward, const Able& focusable);
 
-    // The top-left corner of a window centred on a screen area, never above
-    // or left of the area's own corner.
-    static Placement centred(const FormDesign& window, const Placement& screen);
-
     static bool isBold(FontStyle style);
     static bool isItalic(FontStyle style);
 };

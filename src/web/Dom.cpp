@@ -3,6 +3,7 @@
 #include "frame/WindowRules.h"
 
 #include <charconv>
+#include <map>
 
 namespace dom {
 
@@ -15,6 +16,40 @@ std::string decimal(int number)
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return std::string(digits, end);
+}
+
+// The page's own elements of one kind, as the page was built, and how many the program has taken.
+struct Prerendered
+{
+    val nodes = val::array();
+    int taken = 0;
+};
+
+val takeOver(const char* tag, const char* className)
+{
+    static std::map<std::string, Prerendered> kinds;
+    if (kinds.empty()) {
+        // The page's start focus is the program's to give, as it starts: given again, it tells
+        // the window it is active.
+        const val active = document()["activeElement"];
+        if (!active.isNull() && byId("stage").call<bool>("contains", active)) {
+            active.call<void>("blur");
+        }
+    }
+    // An element with no class of its own (a label's underlined character) is taken by its tag.
+    std::string selector = std::string("#stage ") + tag;
+    if (*className != '\0') {
+        selector += std::string(".") + className;
+    }
+    auto [found, first] = kinds.try_emplace(selector);
+    if (first) {
+        found->second.nodes = document().call<val>("querySelectorAll", selector);
+    }
+    Prerendered& kind = found->second;
+    if (kind.taken >= kind.nodes["length"].as<int>()) {
+        return val::null();
+    }
+    return kind.nodes[kind.taken++];
 }
 
 } // namespace
@@ -31,9 +66,19 @@ val byId(const char* id)
 
 val create(const char* tag, const char* className)
 {
-    val node = document().call<val>("createElement", std::string(tag));
+    val node = takeOver(tag, className);
+    if (node.isNull()) {
+        node = document().call<val>("createElement", std::string(tag));
+    }
     node.set("className", std::string(className));
     return node;
+}
+
+void append(const val& parent, const val& node)
+{
+    if (!node["parentNode"].strictlyEquals(parent)) {
+        parent.call<void>("append", node);
+    }
 }
 
 void setText(val node, std::string_view utf8)

@@ -13,7 +13,12 @@ namespace dom {
 
 emscripten::val document();
 emscripten::val byId(const char* id);
+// A new element; or, while the program starts, the one of that kind the page was built with
+// (web/prerender.mjs writes the start window into the page from this same code), taken over in
+// the order the program creates them, so that the page does not change as the program arrives.
 emscripten::val create(const char* tag, const char* className);
+// Appends the node unless it is there already (an element taken over stays where it is).
+void append(const emscripten::val& parent, const emscripten::val& node);
 
 void setText(emscripten::val node, std::string_view utf8);
 void setAttribute(const emscripten::val& node, const char* name, std::string_view value);

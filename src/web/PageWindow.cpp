@@ -6,8 +6,8 @@
 PageWindow::PageWindow(WindowEvents& events, Form& window, const FormDesign& design,
                        const emscripten::val& stage, const PageFocus& page,
                        std::function<void()> gone)
-    : m_events(events), m_form(window), m_design(design), m_stage(stage), m_page(page),
-      m_gone(std::move(gone)), m_window(design, stage, this->events())
+    : m_events(events), m_form(window), m_design(design), m_page(page), m_gone(std::move(gone)),
+      m_window(design, stage, this->events())
 {
     if (design.place == WindowPlace::Fixed) {
         m_window.moveTo(design.left, design.top);
@@ -55,7 +55,7 @@ Element* PageWindow::element(std::string_view name)
 
 Placement PageWindow::screenArea() const
 {
-    return {0, 0, m_stage["clientWidth"].as<int>(), m_stage["clientHeight"].as<int>()};
+    return m_window.backdrop();
 }
 
 void PageWindow::moveTo(int left, int top)
@@ -63,7 +63,15 @@ void PageWindow::moveTo(int left, int top)
     m_window.moveTo(left, top);
 }
 
-void PageWindow::moveOntoMonitorOf(const Form&) {}
+void PageWindow::moveOntoMonitorOf(const Form&)
+{
+    keepOnBackdrop();
+}
+
+void PageWindow::keepOnBackdrop()
+{
+    m_window.keepOnBackdrop();
+}
 
 void PageWindow::show()
 {

@@ -25,7 +25,7 @@ public:
     // The backdrop is the screen.
     Placement screenArea() const override;
     void moveTo(int left, int top) override;
-    // The page is one screen: nothing to move.
+    // The page is one screen, which may have changed size since the window was last shown.
     void moveOntoMonitorOf(const Form& other) override;
     void show() override;
     void raise() override;
@@ -37,13 +37,15 @@ public:
     bool isVisible() const override;
     bool isActive() const override;
 
+    // The backdrop took a new size.
+    void keepOnBackdrop();
+
 private:
     WebWindow::Events events();
 
     WindowEvents& m_events;
     Form& m_form;
     const FormDesign& m_design;
-    emscripten::val m_stage;
     const PageFocus& m_page;
     std::function<void()> m_gone;
     WebWindow m_window;

@@ -38,7 +38,7 @@ WebElement::WebElement(val node, const ElementDesign& design, const val& client,
     if (!design.accessKey.empty()) {
         dom::setAttribute(m_node, "aria-keyshortcuts", design.accessKey);
     }
-    client.call<void>("append", m_node);
+    dom::append(client, m_node);
 }
 
 WebElement::~WebElement()

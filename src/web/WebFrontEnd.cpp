@@ -1,10 +1,12 @@
 #include "web/WebFrontEnd.h"
 
 #include "frame/WindowEvents.h"
+#include "frame/WindowPlacement.h"
 #include "web/Dom.h"
 #include "web/PageWindow.h"
 
 #include <algorithm>
+#include <string>
 
 using emscripten::val;
 
@@ -12,6 +14,8 @@ namespace {
 
 // The name the desktop's program has: the frame derives the box's caption from it.
 constexpr const char* kProgramFile = "calcolo-mentale";
+// Backdrop left around the windows' room when it is scaled to fit the screen, in its own pixels.
+constexpr int kRoomMargin = 8;
 
 } // namespace
 
@@ -22,6 +26,7 @@ WebFrontEnd::WebFrontEnd()
           }
       })
 {
+    m_stageListeners.listen(m_stage, "fitted", [this](const val&) { backdropFitted(); });
 }
 
 WebFrontEnd::~WebFrontEnd() = default;
@@ -37,12 +42,31 @@ std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& window, const For
     auto drawn = std::make_unique<PageWindow>(*m_events, window, design, m_stage, *m_pageFocus,
                                               [this, &window] { windowGone(window); });
     m_windows.emplace_back(&window, drawn.get());
+    makeRoomFor(design);
     return drawn;
 }
 
 void WebFrontEnd::windowGone(const Form& window)
 {
     std::erase_if(m_windows, [&window](const auto& each) { return each.first == &window; });
+}
+
+// The loader refits the backdrop at once, before the window is first placed on it.
+void WebFrontEnd::makeRoomFor(const FormDesign& design)
+{
+    const Placement needed = WindowPlacement::roomFor(design, kRoomMargin);
+    m_room.width = std::max(m_room.width, needed.width);
+    m_room.height = std::max(m_room.height, needed.height);
+    dom::setAttribute(m_stage, "data-room-width", std::to_string(m_room.width));
+    dom::setAttribute(m_stage, "data-room-height", std::to_string(m_room.height));
+    m_stage.call<bool>("dispatchEvent", val::global("Event").new_(std::string("room")));
+}
+
+void WebFrontEnd::backdropFitted()
+{
+    for (const auto& [window, drawn] : m_windows) {
+        drawn->keepOnBackdrop();
+    }
 }
 
 void WebFrontEnd::showErrorBox(std::string_view title, std::string_view message, const Form*,

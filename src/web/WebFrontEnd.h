@@ -1,6 +1,8 @@
 #pragma once
 
+#include "frame/Design.h"
 #include "frame/FrontEnd.h"
+#include "web/EventListeners.h"
 #include "web/PageFocus.h"
 #include "web/WebBox.h"
 
@@ -16,7 +18,9 @@ class PageWindow;
 // The program drawn in the page: windows on the backdrop, the error box as the page's modal
 // dialog, and the page's own events (another tab or program taking the focus) told to the frame.
 // The box does not block: the handler that failed has ended when it opens, and the frame is told
-// the box was answered when the child presses "OK".
+// the box was answered when the child presses "OK". The page's loader scales the backdrop to fit
+// the screen around the room the windows need, which the front end tells it (web/main.js); each
+// time the backdrop takes a new size the windows keep to it.
 class WebFrontEnd : public FrontEnd
 {
 public:
@@ -34,12 +38,16 @@ public:
 
 private:
     void windowGone(const Form& window);
+    void makeRoomFor(const FormDesign& design);
+    void backdropFitted();
 
     emscripten::val m_stage;
+    Placement m_room{};
     WebBox m_box;
     std::function<void()> m_boxAnswered;
     WindowEvents* m_events = nullptr;
     std::unique_ptr<PageFocus> m_pageFocus;
     std::vector<std::pair<const Form*, PageWindow*>> m_windows;
+    EventListeners m_stageListeners;
     bool m_ended = false;
 };

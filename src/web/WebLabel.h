@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// A label: one line of text in a span that sizes itself to the text, as a desktop label does.
+// A label: one line of text in a span that sizes itself to the text, as a desktop label does. A
+// "&" in the text is not drawn and underlines the next character; "&&" draws one "&".
 class WebLabel : public WebKind<Label>
 {
 public:
@@ -15,4 +16,9 @@ public:
 
     std::string text() const override;
     void setText(std::string_view text) override;
+
+private:
+    void draw();
+
+    std::string m_text;
 };

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kResourcePrefix = ":/";
 constexpr std::string_view kStoredFormat = ".ppm";
-constexpr std::string_view kServedFormat = ".png";
+constexpr std::string_view kServedFormat = ".webp";
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "web/WebWindow.h"
 
+#include "frame/WindowPlacement.h"
 #include "frame/WindowRules.h"
 #include "web/Dom.h"
 #include "web/WebEntryField.h"
@@ -61,9 +62,10 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setPixels(m_node, "width", design.outerWidth);
     dom::setPixels(m_node, "height", design.outerHeight);
     m_node.set("hidden", true);
-    // An alert has what it shows read out each time it changes (web/main.js).
+    // An alert has what it shows read out each time it changes, once, through the page's live
+    // region (web/main.js); as an alert dialog Chromium would read the whole window as well, up
+    // to four times over.
     if (design.role == WindowRole::Alert) {
-        dom::setAttribute(m_node, "role", "alertdialog");
         dom::setAttribute(m_node, "data-announce", "");
     }
 
@@ -74,12 +76,17 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setAttribute(closeBox, "type", "button");
     dom::setAttribute(closeBox, "tabindex", "-1");
     dom::setAttribute(closeBox, "aria-label", kCloseBoxName);
-    m_titleBar.call<void>("append", caption, closeBox);
+    // A mouse target only: from the keyboard each window closes by its own button, and a reader
+    // naming the close box with every announcement of the window only hides what matters.
+    dom::setAttribute(closeBox, "aria-hidden", "true");
+    dom::append(m_titleBar, caption);
+    dom::append(m_titleBar, closeBox);
 
     dom::setStyle(m_client, "background-color", dom::cssColour(design.background));
     dom::applyFont(m_client, design.font);
-    m_node.call<void>("append", m_titleBar, m_client);
-    stage.call<void>("append", m_node);
+    dom::append(m_node, m_titleBar);
+    dom::append(m_node, m_client);
+    dom::append(stage, m_node);
 
     for (const ElementDesign& element : design.elements) {
         m_elements.push_back(createElement(element));
@@ -192,6 +199,26 @@ void WebWindow::moveTo(int left, int top)
     m_top = top;
     dom::setPixels(m_node, "left", left);
     dom::setPixels(m_node, "top", top);
+}
+
+void WebWindow::keepOnBackdrop()
+{
+    if (m_dragged) {
+        moveWithinReach(m_left, m_top);
+        return;
+    }
+    const Placement room = backdrop();
+    const Placement designed =
+        m_design.place == WindowPlace::CentredOnScreen
+            ? WindowPlacement::centred(m_design, room)
+            : Placement{m_design.left, m_design.top, m_design.outerWidth, m_design.outerHeight};
+    const Placement place = WindowPlacement::pulledInside(designed, room);
+    moveTo(place.left, place.top);
+}
+
+Placement WebWindow::backdrop() const
+{
+    return {0, 0, m_stage["clientWidth"].as<int>(), m_stage["clientHeight"].as<int>()};
 }
 
 void WebWindow::show()
@@ -337,7 +364,7 @@ void WebWindow::drag(const val& event)
     if (!m_dragging) {
         return;
     }
-    // The backdrop may be scaled down to fit a narrow screen: the pointer moves in screen pixels.
+    // The backdrop is scaled to fit the screen: the pointer moves in screen pixels.
     const double onScreen = m_stage.call<val>("getBoundingClientRect")["width"].as<double>();
     const double own = m_stage["offsetWidth"].as<double>();
     const double scale = own > 0 && onScreen > 0 ? onScreen / own : 1.0;
@@ -350,11 +377,15 @@ void WebWindow::drag(const val& event)
     }
     m_dragX += dx * scale;
     m_dragY += dy * scale;
-    // However far the pointer goes, enough of the title bar stays on the backdrop to grab again.
-    const int width = m_stage["clientWidth"].as<int>();
-    const int height = m_stage["clientHeight"].as<int>();
-    const int left =
-        std::clamp(m_left + dx, kGrabMargin - m_design.outerWidth, width - kGrabMargin);
-    const int top = std::clamp(m_top + dy, 0, std::max(0, height - kGrabMargin));
-    moveTo(left, top);
+    m_dragged = true;
+    moveWithinReach(m_left + dx, m_top + dy);
+}
+
+// However far the pointer goes, or the backdrop shrinks, enough of the title bar stays on the
+// backdrop to grab again.
+void WebWindow::moveWithinReach(int left, int top)
+{
+    const Placement room = backdrop();
+    moveTo(std::clamp(left, kGrabMargin - m_design.outerWidth, room.width - kGrabMargin),
+           std::clamp(top, 0, std::max(0, room.height - kGrabMargin)));
 }

@@ -41,6 +41,13 @@ public:
     WebElement* element(std::string_view name) const;
 
     void moveTo(int left, int top);
+    // The backdrop took a new size: a window the child has not moved takes its design place on
+    // it anew (the main window centred), pulled back inside as the desktop pulls a window back
+    // from a monitor's edge; one the child has dragged keeps its place, with its title bar within
+    // reach.
+    void keepOnBackdrop();
+    // The backdrop's area in its own pixels: the screen of the page's windows.
+    Placement backdrop() const;
     void show();
     void hide();
     void raise();
@@ -67,6 +74,7 @@ private:
     bool pressAccessKey(const emscripten::val& event);
     void startDrag(const emscripten::val& event);
     void drag(const emscripten::val& event);
+    void moveWithinReach(int left, int top);
 
     const FormDesign& m_design;
     emscripten::val m_stage;
@@ -79,6 +87,7 @@ private:
     emscripten::val m_lastFocused = emscripten::val::null();
     bool m_swallowClick = false;
     bool m_dragging = false;
+    bool m_dragged = false;
     double m_dragX = 0;
     double m_dragY = 0;
     int m_left = 0;

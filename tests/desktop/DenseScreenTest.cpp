@@ -13,6 +13,7 @@
 #include "desktop/PictureBoxWidget.h"
 #include "desktop/SpeedButtonWidget.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QTest>
 
@@ -147,6 +148,7 @@ private slots:
     void textIsDrawnAtTheScreensResolution();
     void picturesAreScaledSmoothly_data();
     void picturesAreScaledSmoothly();
+    void windowsKeptForTheBrowserEdition();
 
 private:
     DesignedWidget& window(const QString& name);
@@ -473,6 +475,21 @@ void DenseScreenTest::picturesAreScaledSmoothly()
     }
     QCOMPARE(outOfRange, 0);
     QVERIFY2(variedWindowPixels * 2 > variedPixels, "the picture is smoothed, not blocky");
+}
+
+// What this screen shows of each window, for the browser edition's comparison at the same scale
+// (bench/web/compare.mjs), when CALCOLO_SCREENSHOTS names a folder for it.
+void DenseScreenTest::windowsKeptForTheBrowserEdition()
+{
+    const QString folder = qEnvironmentVariable("CALCOLO_SCREENSHOTS");
+    if (folder.isEmpty()) {
+        QSKIP("no folder for the screenshots");
+    }
+    QVERIFY(QDir().mkpath(folder));
+    for (DesignedWidget* form : windows()) {
+        const QString file = QDir(folder).filePath(form->objectName() + QStringLiteral(".png"));
+        QVERIFY2(Inspect::screenImage(*form).save(file), qPrintable(file));
+    }
 }
 
 QTEST_MAIN(DenseScreenTest)

@@ -5,7 +5,9 @@
 #include "Program.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 
@@ -110,7 +112,7 @@ ScenarioDriver::ElementState DesktopDriver::element(const std::string& window,
     if (target == nullptr) {
         return {};
     }
-    ElementState state{true, !target->isHidden(), {}, {}};
+    ElementState state{true, !target->isHidden(), {}, {}, {}, {}};
     if (const auto* field = qobject_cast<const QLineEdit*>(target)) {
         state.text = field->text().toStdString();
         state.colour = Inspect::background(static_cast<const desktop::EntryFieldWidget&>(*field))
@@ -120,6 +122,15 @@ ScenarioDriver::ElementState DesktopDriver::element(const std::string& window,
         state.text = button->text().toStdString();
     } else if (const auto* label = qobject_cast<const desktop::LabelWidget*>(target)) {
         state.text = label->text().toStdString();
+        // As drawn: what the label tells assistive technology it shows, and the character Qt
+        // underlines as its access key.
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(const_cast<desktop::LabelWidget*>(label));
+        state.drawn = accessible->text(QAccessible::Name).toStdString();
+        const QKeySequence mnemonic = QKeySequence::mnemonic(label->text());
+        if (!mnemonic.isEmpty()) {
+            state.underlined = QKeySequence(mnemonic[0].key()).toString().toLower().toStdString();
+        }
     }
     return state;
 }

@@ -20,6 +20,22 @@ std::string hexColour(const Colour& colour)
     return text;
 }
 
+// A label as the design draws it: a "&" is not drawn and underlines the next character, "&&"
+// draws one "&". Only the memory front end needs it spelt out: it draws nothing.
+void drawLabel(std::string_view text, ScenarioDriver::ElementState& state)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            state.drawn += text[i];
+        } else if (i + 1 < text.size()) {
+            state.drawn += text[++i];
+            if (text[i] != '&') {
+                state.underlined += text[i];
+            }
+        }
+    }
+}
+
 const std::array<std::string_view, 6> kKeys{"Tab",   "Shift+Tab", "Return",
                                             "Enter", "Space",     "Escape"};
 
@@ -98,7 +114,12 @@ ScenarioDriver::ElementState MemoryDriver::element(const std::string& window,
         return {};
     }
     const bool field = part->design->kind == ElementKind::EntryField;
-    return {true, part->visible, part->text, field ? hexColour(part->colour) : std::string()};
+    ElementState state{
+        true, part->visible, part->text, field ? hexColour(part->colour) : std::string(), {}, {}};
+    if (part->design->kind == ElementKind::Label) {
+        drawLabel(part->text, state);
+    }
+    return state;
 }
 
 ScenarioDriver::Focus MemoryDriver::focus()

@@ -29,6 +29,10 @@ public:
         bool visible = false;
         std::string text;
         std::string colour; // "#rrggbb", entry fields only
+        // Labels only: the text as drawn (a "&" marks the next character, "&&" draws one "&"),
+        // and the characters drawn underlined, in order.
+        std::string drawn;
+        std::string underlined;
     };
     virtual ElementState element(const std::string& window, const std::string& name) = 0;
 

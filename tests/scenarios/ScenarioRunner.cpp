@@ -151,7 +151,7 @@ void ScenarioRunner::expect(const ScenarioStep& step)
     Name name;
     std::string text;
     if (isVerb(step, "visible") || isVerb(step, "hidden") || isVerb(step, "text") ||
-        isVerb(step, "colour")) {
+        isVerb(step, "colour") || isVerb(step, "drawn") || isVerb(step, "underlined")) {
         if (words.size() < 2 || !resolve(step, words[1], name)) {
             return;
         }
@@ -165,6 +165,13 @@ void ScenarioRunner::expect(const ScenarioStep& step)
         } else if (words[0] == "colour") {
             if (textOf(step, 2, text) && state.colour != text) {
                 fail(step, name.element + " is " + state.colour + ", not " + text);
+            }
+            return;
+        } else if (words[0] == "drawn" || words[0] == "underlined") {
+            const std::string& shown = words[0] == "drawn" ? state.drawn : state.underlined;
+            if (textOf(step, 2, text) && shown != text) {
+                fail(step,
+                     name.element + " " + words[0] + " " + quoted(shown) + ", not " + quoted(text));
             }
             return;
         }

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Debian's Orca screen reader, run for a test: what it speaks is logged.
 
-Usage: orca-reader.py LOG SETTINGS-FOLDER
+Usage: orca-reader.py LOG SETTINGS-FOLDER [SETTING=False ...]
+
+Each SETTING named is switched off once Orca has loaded its settings.
 
 Orca's own launcher is not used, for two reasons. Its debug file is
 block-buffered, so a test polling the log would wait for seconds, and the
@@ -19,6 +21,7 @@ from orca import debug
 
 def main():
     log, settings_folder = sys.argv[1:3]
+    switched_off = [argument.split("=")[0] for argument in sys.argv[3:]]
     # Every utterance is logged at the information level, with a time stamp.
     debug.debugLevel = debug.LEVEL_INFO
     debug.eventDebugLevel = debug.LEVEL_OFF
@@ -30,6 +33,16 @@ def main():
     # A fresh settings folder: Orca writes its defaults there and asks nothing.
     manager.activate(settings_folder, {})
     sys.path.insert(0, manager.getPrefsDir())
+
+    def switch_off():
+        for name in switched_off:
+            manager.setSetting(name, False)
+        return False
+
+    # Orca loads its settings as its main loop starts: these go on top.
+    from gi.repository import GLib
+
+    GLib.idle_add(switch_off)
     return orca.main()
 
 

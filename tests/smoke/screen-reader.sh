@@ -21,6 +21,7 @@ fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/orca-session.sh"
 
 program=$1
 reader=$2
@@ -29,131 +30,8 @@ mkdir -p "$outdir"
 log="$outdir/screen-reader.log"
 exec 3>&1 >"$log" 2>&1
 
-# Every process under PID, deepest first.
-descendants() {
-    local child
-    for child in $(pgrep -P "$1" || true); do
-        descendants "$child"
-        echo "$child"
-    done
-}
-
-# Stops the screen reader and the buses, by PID, in the reverse order of
-# their start, then what x-session.sh started. Orca ignores a polite request
-# while idle: it is killed outright after a second.
-stop_session() {
-    local pid
-    if [[ -n "${orca_pid:-}" ]]; then
-        kill "$orca_pid" 2>/dev/null || true
-        wait_until 1 program_gone "$orca_pid" || kill -KILL "$orca_pid" 2>/dev/null || true
-        wait "$orca_pid" 2>/dev/null || true
-    fi
-    for pid in ${bus_pids[@]+"${bus_pids[@]}"}; do
-        for pid in $(descendants "$pid") "$pid"; do
-            kill "$pid" 2>/dev/null || true
-        done
-    done
-    for pid in ${bus_pids[@]+"${bus_pids[@]}"}; do
-        wait "$pid" 2>/dev/null || true
-    done
-    [[ -f "${spoken:-}" ]] && cp "$spoken" "$outdir/orca-debug.log"
-    cleanup
-    # What the buses left behind has been adopted by this shell: collect it.
-    wait 2>/dev/null || true
-}
-trap 'stop_session; cat "$log" >&3' EXIT
-
-program_gone() {
-    ! kill -0 "$1" 2>/dev/null
-}
-
-bus_pids=()
-
-# A home, runtime folder and settings of the test's own: nothing of the
-# caller's desktop is read or touched.
-private_environment() {
-    export HOME="$workdir/home" XDG_CONFIG_HOME="$workdir/home/config"
-    export XDG_CACHE_HOME="$workdir/home/cache" XDG_DATA_HOME="$workdir/home/data"
-    export XDG_RUNTIME_DIR="$workdir/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8
-    export GSETTINGS_BACKEND=memory
-    unset AT_SPI_BUS_ADDRESS
-    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
-    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    # With a speech server and no sound device Orca stalls after a few
-    # words; without one it still logs every utterance.
-    echo "DisableAutoSpawn" >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-}
-
-start_session_bus() {
-    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$workdir/session-bus" \
-        >"$workdir/session-bus.log" 2>&1 &
-    bus_pids=("$!" ${bus_pids[@]+"${bus_pids[@]}"})
-    wait_until 20 test -s "$workdir/session-bus" || fail "the session bus did not start"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$workdir/session-bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
-start_accessibility_bus() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$workdir/at-spi.log" 2>&1 &
-    bus_pids=("$!" ${bus_pids[@]+"${bus_pids[@]}"})
-}
-
-start_screen_reader() {
-    mkdir -p "$workdir/orca-settings"
-    spoken="$workdir/orca.log"
-    # Debian's interpreter, for which Orca is installed.
-    /usr/bin/python3 "$reader" "$spoken" "$workdir/orca-settings" >"$workdir/orca.out" 2>&1 &
-    orca_pid=$!
-    wait_until 30 grep -qs 'Startup complete notification made' "$spoken" ||
-        fail "Orca did not start: $(tail -n 20 "$workdir/orca.out" "$spoken")"
-}
-
-# The utterances logged from byte MARK of the log on, one a line.
-spoken_since() {
-    tail -c +"$(($1 + 1))" "$spoken" | sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\?\({.*}\|None\)\?$/\1/p"
-}
-
-# True if the lines given follow one another among the utterances since
-# MARK, in this order, each the whole of one utterance.
-said_in_order() {
-    local mark=$1
-    shift
-    spoken_since "$mark" | awk -v wanted="$(printf '%s\n' "$@")" '
-        BEGIN { n = split(wanted, lines, "\n"); i = 1 }
-        i <= n && $0 == lines[i] { i++ }
-        END { exit !(i > n - (lines[n] == "" ? 1 : 0)) }'
-}
-
-# The mark where the next step's utterances begin.
-mark() {
-    stat -c %s "$spoken"
-}
-
-# Waits (at most 10 s) until the utterances since MARK hold the expected
-# lines in order; writes what was said to the log either way.
-expect_said() {
-    local what=$1 mark=$2
-    shift 2
-    if ! wait_until 10 said_in_order "$mark" "$@"; then
-        echo "-- $what: said"
-        spoken_since "$mark" | sed 's/^/   /'
-        fail "$what: expected, in this order: $(printf "'%s' " "$@")"
-    fi
-    sleep 0.5
-    echo "-- $what: said"
-    spoken_since "$mark" | sed 's/^/   /'
-}
-
-# Not one of the texts given was part of anything said since MARK.
-expect_unsaid() {
-    local what=$1 mark=$2 line
-    shift 2
-    for line in "$@"; do
-        if spoken_since "$mark" | grep -qF -- "$line"; then
-            fail "$what: '$line' was said"
-        fi
-    done
-}
+trap 'stop_screen_reader_session "$outdir"; cat "$log" >&3' EXIT
+said_within=10
 
 # A click as Orca must see it. Orca handles a mouse press by looking where
 # the focus is at that moment; a press it handles late, once the click has

@@ -144,7 +144,7 @@ export default [
                 ["Formcen", "Edit3", "textbox", "qual è il risultato?"],
                 ["Formcen", "Button1", "button", "ESCI"],
                 ["Formcen", "Button2", "button", "Cancella"],
-                ["Formcan", null, "alertdialog", "Risultato"],
+                ["Formcan", null, "dialog", "Risultato"],
                 ["Formcan", "Label1", "text", "BRAVISSIMO"],
                 ["Formcan", "Label2", "text", "12"],
                 ["Formcan", "Label3", "text", "è il risultato giusto !"],

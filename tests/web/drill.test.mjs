@@ -10,7 +10,8 @@ async function withDrill(browser, site, body) {
     const server = await startServer(site);
     const { page, faults } = await openPage(browser, server.origin, kViewport);
     try {
-        await loadSite(page, server.origin);
+        // At the design's own scale, so that places and drags read in the design's pixels.
+        await loadSite(page, server.origin, { scale: 1 });
         await body(new Drill(page), page);
         assertEqual(faults, [], "faults");
     } finally {

@@ -107,9 +107,11 @@ export async function openPage(browser, origin, { width = 1024, height = 768 } =
     return { page, faults };
 }
 
-// Loads the site and waits until the program has started in it.
-export async function loadSite(page, origin) {
-    await page.goto(`${origin}/`, { waitUntil: "load" });
+// Loads the site and waits until the program has started in it; with a scale, the backdrop is
+// held at it instead of fitting the viewport.
+export async function loadSite(page, origin, { scale } = {}) {
+    const query = scale === undefined ? "" : `?scale=${scale}`;
+    await page.goto(`${origin}/${query}`, { waitUntil: "load" });
     await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
 }
 

@@ -1,6 +1,10 @@
 // The page around the program: it loads and starts with no fault, asks nothing of any other host,
-// keeps nothing of its own, works offline after one visit, fits a narrow screen, holds to its Content Security Policy, and Chromium finds it
-// installable.
+// keeps nothing of its own, works offline after one visit, leaves pages beside it alone, fits any
+// screen, holds to its Content Security Policy, and Chromium finds it installable.
+import { cp, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { Drill } from "./drill.mjs";
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 
@@ -19,6 +23,16 @@ async function serviceWorkerInControl(page) {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {
         timeout: 20000,
     });
+}
+
+const kArtwork = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "..", "resources");
+
+// The artwork as drawn (binary PPM, 8 bits a channel): its size and its pixels as RGB bytes.
+async function readArtwork(name) {
+    const data = await readFile(path.join(kArtwork, name));
+    const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(data.subarray(0, 64).toString("latin1"));
+    const [width, height] = [Number(header[1]), Number(header[2])];
+    return { width, height, pixels: data.subarray(header[0].length) };
 }
 
 export default [
@@ -58,7 +72,7 @@ export default [
                 assertEqual(found.main, 1, "main landmarks");
                 assertEqual(found.heading, "Calcolo mentale", "heading");
                 assertEqual(found.live, "polite", "live region");
-                assertEqual(found.box, "alertdialog", "role of the box");
+                assertEqual(found.box, null, "role of the box: a dialog's own");
                 assertEqual(found.loaded, [1, 1, 1, 1], "faces of Liberation Sans loaded");
                 assertEqual(found.cookie, "", "cookies");
                 assertEqual(found.stored, 0, "web storage and databases");
@@ -103,36 +117,275 @@ export default [
             const pictures = await page.evaluate(() =>
                 [...document.querySelectorAll("img.picture")].map((img) => img.naturalWidth),
             );
-            assertEqual(pictures, [300, 86, 86], "pictures offline (exercise window first)");
+            assertEqual(pictures, [297, 86, 86], "pictures offline (exercise window first)");
             assertEqual(faults, [], "faults");
             await page.close();
         },
     },
     {
-        name: "below the exercise window's width the backdrop scales to fit",
+        name: "the start window shows before the program and does not change as it takes over",
         async run({ browser, site }) {
-            // Viewport width, and the backdrop's width on screen and in its own CSS pixels.
+            await withSite(site, async ({ origin }) => {
+                const { page, faults } = await openPage(browser, origin);
+                // The module is held back until the page without it has been looked at.
+                const held = [];
+                let released = false;
+                await page.setRequestInterception(true);
+                page.on("request", (request) => {
+                    if (!released && request.url().endsWith("/calcolo.js")) {
+                        held.push(request);
+                    } else {
+                        request.continue();
+                    }
+                });
+                await page.goto(`${origin}/`, { waitUntil: "domcontentloaded" });
+                await page.waitForFunction(
+                    () =>
+                        document.fonts.status === "loaded" &&
+                        [...document.images].every((image) => image.complete),
+                    { timeout: 20000 },
+                );
+                const before = await page.evaluate(() => {
+                    const window = document.querySelector('section[data-name="Formcen"]');
+                    window.prerendered = true;
+                    return {
+                        engine: document.documentElement.dataset.engine ?? null,
+                        shown: [...document.querySelectorAll("section.window:not([hidden])")].map(
+                            (section) => section.dataset.name,
+                        ),
+                    };
+                });
+                assertEqual(before, { engine: null, shown: ["Formcen"] }, "the page alone");
+                const alone = await page.screenshot();
+
+                released = true;
+                for (const request of held) {
+                    await request.continue();
+                }
+                await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
+                await page.evaluate(
+                    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+                );
+                const after = await page.evaluate(() => ({
+                    windows: document.querySelectorAll("#stage section.window").length,
+                    takenOver: document.querySelector('section[data-name="Formcen"]').prerendered === true,
+                    focus: document.activeElement.id,
+                    active: document.querySelector('section[data-name="Formcen"]').classList.contains("active"),
+                }));
+                assertEqual(
+                    after,
+                    { windows: 2, takenOver: true, focus: "Formcen-Button1", active: true },
+                    "after the program took over",
+                );
+                const withProgram = await page.screenshot();
+                assert(alone.equals(withProgram), "the page changed as the program took over");
+                assertEqual(faults, [], "faults");
+                await page.close();
+            });
+        },
+    },
+    {
+        name: "the page names what its first paint needs, and describes itself",
+        async run({ browser, site }) {
+            await withSite(site, async ({ origin }) => {
+                const { page, faults } = await openPage(browser, origin);
+                await loadSite(page, origin);
+                const found = await page.evaluate(async () => {
+                    await document.fonts.ready;
+                    const preloaded = (kind) =>
+                        [...document.querySelectorAll(`link[rel=preload][as=${kind}]`)]
+                            .map((link) => new URL(link.href).pathname)
+                            .sort();
+                    const faces = [...document.styleSheets]
+                        .flatMap((sheet) => [...sheet.cssRules])
+                        .filter((rule) => rule instanceof CSSFontFaceRule);
+                    const bold = (weight) => (weight === "bold" || Number(weight) >= 600 ? "bold" : "normal");
+                    const fileOf = new Map(
+                        faces.map((rule) => [
+                            `${bold(rule.style.getPropertyValue("font-weight"))} ${rule.style.getPropertyValue("font-style")}`,
+                            /fonts\/[\w-]+\.woff2/.exec(rule.style.getPropertyValue("src"))[0],
+                        ]),
+                    );
+                    // The faces of the text the start window shows.
+                    const used = [
+                        ...new Set(
+                            [...document.querySelectorAll("#stage *")]
+                                .filter(
+                                    (element) =>
+                                        element.getClientRects().length > 0 &&
+                                        [...element.childNodes].some(
+                                            (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim(),
+                                        ),
+                                )
+                                .map((element) => {
+                                    const style = getComputedStyle(element);
+                                    return `/${fileOf.get(`${bold(style.fontWeight)} ${style.fontStyle}`)}`;
+                                }),
+                        ),
+                    ].sort();
+                    const shownPictures = [
+                        ...document.querySelectorAll("section.window:not([hidden]) img"),
+                    ]
+                        .map((image) => new URL(image.src).pathname)
+                        .sort();
+                    return {
+                        fonts: preloaded("font"),
+                        used,
+                        pictures: preloaded("image"),
+                        shownPictures,
+                        display: faces.map((rule) => rule.style.getPropertyValue("font-display")),
+                        blockingStyles: document.querySelectorAll("link[rel=stylesheet]").length,
+                        description:
+                            document.querySelector("meta[name=description]")?.content.length ?? 0,
+                    };
+                });
+                assertEqual(found.fonts, found.used, "faces preloaded and faces the start window uses");
+                assertEqual(found.pictures, found.shownPictures, "pictures preloaded and shown");
+                assertEqual(
+                    found.display,
+                    ["fallback", "fallback", "fallback", "fallback"],
+                    "font-display of each face",
+                );
+                assertEqual(found.blockingStyles, 0, "style sheets fetched before the first paint");
+                assert(found.description > 50, "no description of the page");
+                assertEqual(faults, [], "faults");
+                await page.close();
+            });
+        },
+    },
+    {
+        name: "each picture the page shows decodes to the artwork's own pixels",
+        async run({ browser, site }) {
+            await withSite(site, async ({ origin }) => {
+                const { page, faults } = await openPage(browser, origin);
+                await loadSite(page, origin);
+                const served = await page.evaluate(async () => {
+                    const found = new Map();
+                    for (const image of document.querySelectorAll("img.picture")) {
+                        await image.decode();
+                        const canvas = document.createElement("canvas");
+                        canvas.width = image.naturalWidth;
+                        canvas.height = image.naturalHeight;
+                        const context = canvas.getContext("2d");
+                        context.drawImage(image, 0, 0);
+                        const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
+                        let binary = "";
+                        for (let at = 0; at < rgba.length; at += 0x8000) {
+                            binary += String.fromCharCode(...rgba.subarray(at, at + 0x8000));
+                        }
+                        const name = new URL(image.src).pathname.split("/").pop();
+                        found.set(name, {
+                            width: canvas.width,
+                            height: canvas.height,
+                            rgba: btoa(binary),
+                        });
+                    }
+                    return Object.fromEntries(found);
+                });
+                assert(Object.keys(served).length === 2, `pictures: ${Object.keys(served)}`);
+                for (const [name, picture] of Object.entries(served)) {
+                    picture.rgba = Buffer.from(picture.rgba, "base64");
+                    const artwork = await readArtwork(name.replace(/\.\w+$/, ".ppm"));
+                    assert(
+                        picture.width <= artwork.width && picture.height <= artwork.height,
+                        `${name} is larger than its artwork`,
+                    );
+                    let different = 0;
+                    for (let y = 0; y < picture.height; y += 1) {
+                        for (let x = 0; x < picture.width; x += 1) {
+                            const at = (y * picture.width + x) * 4;
+                            const from = (y * artwork.width + x) * 3;
+                            const same =
+                                picture.rgba[at] === artwork.pixels[from] &&
+                                picture.rgba[at + 1] === artwork.pixels[from + 1] &&
+                                picture.rgba[at + 2] === artwork.pixels[from + 2] &&
+                                picture.rgba[at + 3] === 255;
+                            different += same ? 0 : 1;
+                        }
+                    }
+                    assertEqual(different, 0, `pixels of ${name} unlike the artwork`);
+                }
+                assertEqual(faults, [], "faults");
+                await page.close();
+            });
+        },
+    },
+    {
+        name: "a page beside the site is left to the network after a visit",
+        async run({ browser, site }) {
+            // A copy of the site with a teacher's pages beside it and below it.
+            const folder = await mkdtemp(path.join(os.tmpdir(), "calcolo-sibling-"));
+            try {
+                await cp(site, folder, { recursive: true });
+                await mkdir(path.join(folder, "altro"));
+                const sibling = (title) =>
+                    `<!doctype html><html lang="it"><head><meta charset="utf-8">` +
+                    `<title>${title}</title></head><body><h1>${title}</h1></body></html>`;
+                await writeFile(path.join(folder, "istruzioni.html"), sibling("Istruzioni"));
+                await writeFile(path.join(folder, "altro", "pagina.html"), sibling("Altro"));
+                await withSite(folder, async (server) => {
+                    const { page } = await openPage(browser, server.origin);
+                    await loadSite(page, server.origin);
+                    await serviceWorkerInControl(page);
+                    // Address, and what the page then holds: its own heading and HTTP status.
+                    const cases = [
+                        ["/istruzioni.html", { heading: "Istruzioni", status: 200 }],
+                        ["/altro/pagina.html", { heading: "Altro", status: 200 }],
+                        ["/manca.html", { heading: "Error response", status: 404 }],
+                    ];
+                    for (const [address, expected] of cases) {
+                        const response = await page.goto(`${server.origin}${address}`, {
+                            waitUntil: "load",
+                        });
+                        const shown = {
+                            heading: await page.evaluate(
+                                () => document.querySelector("h1")?.textContent,
+                            ),
+                            status: response.status(),
+                        };
+                        assertEqual(shown, expected, address);
+                        assert(
+                            server.requests.some((request) => request.path === address),
+                            `${address} never reached the server`,
+                        );
+                    }
+                    // The drill itself is still the worker's to answer.
+                    await page.goto(`${server.origin}/`, { waitUntil: "load" });
+                    await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
+                    await page.close();
+                });
+            } finally {
+                await rm(folder, { recursive: true, force: true });
+            }
+        },
+    },
+    {
+        name: "the backdrop scales to fit the windows' room, or holds the scale asked for",
+        async run({ browser, site }) {
+            // Both windows at their design places with 8 pixels to spare need a backdrop of
+            // 752 x 491: the result window's right edge (200 + 544) and bottom (108 + 375).
+            // Viewport, scale asked for, and the backdrop's width on screen and in its own pixels.
             const cases = [
-                [1024, 1024, 1024],
-                [702, 702, 702],
-                [351, 351, 702],
+                [{ width: 1024, height: 600 }, undefined, 1024, 838],
+                [{ width: 351, height: 600 }, undefined, 351, 752],
+                [{ width: 1504, height: 982 }, undefined, 1504, 752],
+                [{ width: 1024, height: 600 }, 1, 1024, 1024],
+                [{ width: 1024, height: 600 }, 2, 1024, 512],
             ];
             await withSite(site, async ({ origin }) => {
-                for (const [viewport, onScreen, own] of cases) {
-                    const { page, faults } = await openPage(browser, origin, {
-                        width: viewport,
-                        height: 600,
-                    });
-                    await loadSite(page, origin);
+                for (const [viewport, scale, onScreen, own] of cases) {
+                    const { page, faults } = await openPage(browser, origin, viewport);
+                    await loadSite(page, origin, { scale });
                     const widths = await page.evaluate(() => {
                         const stage = document.getElementById("stage");
                         return [Math.round(stage.getBoundingClientRect().width), stage.offsetWidth];
                     });
-                    assertEqual(widths, [onScreen, own], `backdrop at ${viewport} px`);
+                    const what = `backdrop at ${viewport.width} x ${viewport.height}, scale ${scale}`;
+                    assertEqual(widths, [onScreen, own], what);
                     const scrolls = await page.evaluate(
                         () => document.documentElement.scrollWidth > innerWidth,
                     );
-                    assert(!scrolls, `the page scrolls sideways at ${viewport} px`);
+                    assert(!scrolls, `the page scrolls sideways: ${what}`);
                     assertEqual(faults, [], "faults");
                     await page.close();
                 }

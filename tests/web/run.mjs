@@ -9,12 +9,13 @@ import { launch, Skipped } from "./harness.mjs";
 import a11yTests from "./a11y.test.mjs";
 import drillTests from "./drill.test.mjs";
 import elementTests from "./elements.test.mjs";
+import fitTests from "./fit.test.mjs";
 import monkeyTests from "./monkey.test.mjs";
 import pageTests from "./page.test.mjs";
 import scenarioTests from "./scenarios.test.mjs";
 import touchTests from "./touch.test.mjs";
 
-const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests, ...touchTests];
+const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests, ...touchTests, ...fitTests];
 
 const { values } = parseArgs({
     options: {

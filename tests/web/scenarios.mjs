@@ -236,7 +236,7 @@ export class ScenarioRunner {
 
     async expect(step) {
         const words = step.words;
-        if (["visible", "hidden", "text", "colour"].includes(words[0])) {
+        if (["visible", "hidden", "text", "colour", "drawn", "underlined"].includes(words[0])) {
             const name = words.length >= 2 ? await this.resolve(step, words[1]) : null;
             if (!name) {
                 return;
@@ -252,6 +252,12 @@ export class ScenarioRunner {
             } else if (words[0] === "colour") {
                 if (text !== null && state.colour !== text) {
                     this.fail(step, `${name.element} is ${state.colour}, not ${text}`);
+                }
+                return;
+            } else if (words[0] === "drawn" || words[0] === "underlined") {
+                const shown = words[0] === "drawn" ? state.drawn : state.underlined;
+                if (text !== null && shown !== text) {
+                    this.fail(step, `${name.element} ${words[0]} ${quoted(shown)}, not ${quoted(text)}`);
                 }
                 return;
             }

@@ -8,9 +8,9 @@ import { readScenarios, ScenarioRunner } from "./scenarios.mjs";
 const kTable = fileURLToPath(new URL("../scenarios/drill.scenarios", import.meta.url));
 const kMalformed = fileURLToPath(new URL("../scenarios/malformed.scenarios", import.meta.url));
 
-// Tall enough that the result window (at 200,108) and the exercise window (centred) do not
-// overlap: every click the table names lands on the element it names. What happens where they
-// overlap is for drill.test.mjs.
+// Tall enough, with the backdrop held at the design's scale, that the result window (at 200,108)
+// and the exercise window (centred) do not overlap: every click the table names lands on the
+// element it names. What happens where they overlap is for drill.test.mjs.
 const kViewport = { width: 1024, height: 1400 };
 
 // Keys as the table names them; "Alt+A": an access key. puppeteer cannot send the keypad's Enter
@@ -147,6 +147,13 @@ class BrowserDriver {
                 if (!node) {
                     return { exists: false, visible: false, text: "", colour: "" };
                 }
+                // What a label draws underlined: every text whose element underlines it.
+                let underlined = "";
+                for (const part of node.querySelectorAll("*")) {
+                    if (getComputedStyle(part).textDecorationLine.includes("underline")) {
+                        underlined += part.textContent;
+                    }
+                }
                 const field = node.tagName === "INPUT";
                 let colour = "";
                 if (field) {
@@ -158,6 +165,8 @@ class BrowserDriver {
                     visible: !node.hidden,
                     text: field ? node.value : node.textContent,
                     colour,
+                    drawn: field ? "" : node.textContent,
+                    underlined,
                 };
             },
             window,
@@ -246,7 +255,7 @@ const tableTests =
                   const server = await startServer(site);
                   const { page, faults } = await openPage(browser, server.origin, kViewport);
                   try {
-                      await loadSite(page, server.origin);
+                      await loadSite(page, server.origin, { scale: 1 });
                       const runner = new ScenarioRunner(new BrowserDriver(page, browser));
                       assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);
                       assertEqual(faults, [], "faults");

@@ -1,6 +1,6 @@
-// A phone or a small tablet: below the exercise window's width the backdrop scales down to show
-// it whole; taps act as clicks; an entry field asks for the keyboard with digits; buttons do not
-// wait for a double tap to zoom.
+// A phone or a small tablet: the backdrop scales down to show both windows whole; taps act as
+// clicks; an entry field asks for the keyboard with digits; buttons do not wait for a double tap
+// to zoom.
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 
 const kPhone = { width: 360, height: 740 };
@@ -25,7 +25,8 @@ export default [
                     const box = window.getBoundingClientRect();
                     return [Math.round(box.left), Math.round(box.right), document.documentElement.scrollWidth];
                 });
-                assertEqual(fit, [0, 360, 360], "the exercise window across the screen, no scrolling");
+                // The backdrop is 752 wide, the exercise window 702 of it in the middle.
+                assertEqual(fit, [12, 348, 360], "the exercise window across the screen, no scrolling");
 
                 await tap(page, "Formcen", "SpeedButton1");
                 await page.keyboard.type("5");

@@ -83,8 +83,10 @@ class Node {
     getAttribute(name) {
         return this.attributes.get(name) ?? null;
     }
-    append(...nodes) {
-        for (const node of nodes) {
+    append(...items) {
+        for (const item of items) {
+            // A string appended is a text node, as the page's own append makes it.
+            const node = typeof item === "string" ? new TextNode(item) : item;
             node.remove();
             node.parentNode = this;
             this.children.push(node);
@@ -109,6 +111,10 @@ class Node {
         this.listeners.push({ type, listener, capture: Boolean(capture) });
     }
     removeEventListener() {}
+    // Nothing listens at build time: the page's loader, which refits on "room", is not there.
+    dispatchEvent() {
+        return true;
+    }
     getBoundingClientRect() {
         return { left: 0, top: 0, width: this.offsetWidth, height: this.clientHeight };
     }
@@ -200,6 +206,17 @@ function dispatch(target, type, relatedTarget, bubbles) {
     }
 }
 
+class TextNode {
+    constructor(text) {
+        this.textContent = text;
+        this.parentNode = null;
+        this.children = [];
+    }
+    remove() {
+        Node.prototype.remove.call(this);
+    }
+}
+
 function escapeText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 }
@@ -219,13 +236,17 @@ function selectorOf(node) {
     if (name && node.classes.includes("window")) {
         return `.window[data-name="${name}"]`;
     }
-    const position = node.parentNode.children.indexOf(node) + 1;
+    const elements = node.parentNode.children.filter((child) => child instanceof Node);
+    const position = elements.indexOf(node) + 1;
     return `${selectorOf(node.parentNode)} > :nth-child(${position})`;
 }
 
 // The page's Content Security Policy allows no style attribute: what the program set on each
 // element goes into one style sheet of the page instead.
 function serialise(node, rules, activeElement) {
+    if (node instanceof TextNode) {
+        return escapeText(node.textContent);
+    }
     const attributes = [];
     if (node.classes.length > 0) {
         attributes.push(["class", node.className]);
@@ -272,6 +293,10 @@ function centreOnStage(window) {
         ["left", "width"],
         ["top", "height"],
     ]) {
+        // A window not shown at start is placed by the program once it shows it.
+        if (!window.styles.has(edge)) {
+            continue;
+        }
         const place = Number.parseInt(window.styles.get(edge), 10);
         const extent = Number.parseInt(window.styles.get(size), 10);
         if (place < kBuildStage / 4) {
@@ -324,5 +349,12 @@ const visit = (node) => {
 };
 stage.children.forEach(visit);
 
-const start = { markup: `\n${markup}\n`, rules: rules.join("\n"), pictures };
+// What the program says of the stage itself (the room its windows need), so that the page fits
+// the backdrop to the screen before the program has arrived, as the program will.
+const stageAttributes = [...stage.attributes]
+    .filter(([name]) => name.startsWith("data-"))
+    .map(([name, value]) => ` ${name}="${escapeAttribute(value)}"`)
+    .join("");
+
+const start = { markup: `\n${markup}\n`, stage: stageAttributes, rules: rules.join("\n"), pictures };
 await writeFile(outPath, JSON.stringify(start, null, 1));

@@ -34,7 +34,11 @@ val takeOver(const char* tag, const char* className)
             active.call<void>("blur");
         }
     }
-    const std::string selector = std::string("#stage ") + tag + "." + className;
+    // An element of no class (a label's underlined character) is named by its tag alone.
+    std::string selector = std::string("#stage ") + tag;
+    if (*className != '\0') {
+        selector += std::string(".") + className;
+    }
     auto [found, first] = kinds.try_emplace(selector);
     if (first) {
         found->second.nodes = document().call<val>("querySelectorAll", selector);

@@ -93,4 +93,10 @@ void applyFont(const val& node, const FontDesign& font)
     setStyle(node, "color", cssColour(font.colour));
 }
 
+bool isTab(const emscripten::val& keyEvent)
+{
+    return keyEvent["key"].as<std::string>() == "Tab" ||
+           keyEvent["code"].as<std::string>() == "Tab";
+}
+
 } // namespace dom

@@ -1,6 +1,6 @@
 // Runs the browser tests against an assembled site in each browser named.
 //   node tests/web/run.mjs --site build/web [--elements-site build/web-elements]
-//       [--browser chromium] [--browser firefox] [--only TEXT]
+//       [--browser chromium] [--browser firefox] [--browser webkit] [--only TEXT]
 // Prints one line per test and browser; exits non-zero if any failed.
 import { parseArgs } from "node:util";
 import path from "node:path";
@@ -25,7 +25,7 @@ const { values } = parseArgs({
     },
 });
 if (!values.site) {
-    console.error("usage: run.mjs --site FOLDER [--browser chromium|firefox]... [--only TEXT]");
+    console.error("usage: run.mjs --site FOLDER [--browser chromium|firefox|webkit]... [--only TEXT]");
     process.exit(2);
 }
 const site = path.resolve(values.site);

@@ -8,6 +8,9 @@ using emscripten::val;
 
 namespace {
 
+// Node.TEXT_NODE
+constexpr int kTextNode = 3;
+
 std::string decimal(int number)
 {
     char digits[16];
@@ -34,8 +37,15 @@ val create(const char* tag, const char* className)
     return node;
 }
 
+// The text node a node already has keeps it: WebKit drops a click whose press landed on a text
+// node replaced before the release (a button whose caption a verdict changes as it is pressed).
 void setText(val node, std::string_view utf8)
 {
+    val text = node["firstChild"];
+    if (!text.isNull() && text["nodeType"].as<int>() == kTextNode && text["nextSibling"].isNull()) {
+        text.set("data", std::string(utf8));
+        return;
+    }
     node.set("textContent", std::string(utf8));
 }
 

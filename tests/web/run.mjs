@@ -12,8 +12,9 @@ import monkeyTests from "./monkey.test.mjs";
 import pageTests from "./page.test.mjs";
 import scenarioTests from "./scenarios.test.mjs";
 import touchTests from "./touch.test.mjs";
+import webkitTests from "./webkit.test.mjs";
 
-const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests, ...touchTests];
+const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests, ...touchTests, ...webkitTests];
 
 const { values } = parseArgs({
     options: {

@@ -76,7 +76,8 @@ export function freshHome() {
             XDG_DATA_HOME: path.join(home, "data"),
             XDG_RUNTIME_DIR: runtime,
         },
-        remove: () => fs.rmSync(home, { recursive: true, force: true }),
+        // WebKit's helper processes may still be writing their caches a moment after it ended.
+        remove: () => fs.rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }),
     };
 }
 
@@ -314,7 +315,9 @@ const args = Array.prototype.slice.call(arguments, 0, -1);
 Promise.resolve()
     .then(() => (function () { ${body} })())
     .then(
-        (value) => done({ value: value === undefined ? null : value, faults: drainFaults() }),
+        (value) => done(value instanceof Node
+            ? { node: value, faults: drainFaults() }
+            : { json: value === undefined ? "null" : JSON.stringify(value), faults: drainFaults() }),
         (error) => done({ error: String(error) + "\\n" + ((error && error.stack) || ""), faults: drainFaults() }),
     );`;
         const outcome = await this.command("POST", "/execute/async", {
@@ -325,7 +328,9 @@ Promise.resolve()
         if ("error" in outcome) {
             throw new Error(`in the page: ${outcome.error}`);
         }
-        return outcome.value;
+        // Values come as JSON the page wrote itself: WebDriver's own would give an object's
+        // keys in another order than the page's.
+        return "node" in outcome ? outcome.node : JSON.parse(outcome.json);
     }
 
     async drainFaults() {

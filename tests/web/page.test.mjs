@@ -110,6 +110,8 @@ export default [
     },
     {
         name: "below the exercise window's width the backdrop scales to fit",
+        // WebKitGTK gives no viewport narrower than 447 px.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             // Viewport width, and the backdrop's width on screen and in its own CSS pixels.
             const cases = [

@@ -45,6 +45,9 @@ export class WebDriverSession {
     constructor(endpoint, id) {
         this.endpoint = endpoint;
         this.id = id;
+        // WebKitWebDriver takes one request at a time: a second sent meanwhile fails. Each waits
+        // for the one before, as puppeteer's callers may well send two at once.
+        this.queue = Promise.resolve();
     }
 
     static async create(endpoint, capabilities) {
@@ -53,7 +56,11 @@ export class WebDriverSession {
     }
 
     command(method, path, body) {
-        return send(this.endpoint, method, `/session/${this.id}${path}`, body);
+        const answer = this.queue.then(() =>
+            send(this.endpoint, method, `/session/${this.id}${path}`, body),
+        );
+        this.queue = answer.catch(() => {});
+        return answer;
     }
 
     delete() {

@@ -2,6 +2,8 @@
 // of some size inside its frame, and each element on show (and, while it is open, the box's stop
 // icon, message and "OK") has some size and lies within its window's client area. A layout that
 // collapses or spills in one engine fails here in that engine, though the texts read the same.
+// A label starts within the client area but its text may run on past the right or bottom edge,
+// as the design lets it (the answer 2147483647 in the result window): the window then scrolls.
 
 // Run in the page; the problems found, each naming the window and element.
 function findLayoutFaults() {
@@ -14,10 +16,11 @@ function findLayoutFaults() {
     };
     const shown = (box) =>
         `${Math.round(box.left)},${Math.round(box.top)} to ${Math.round(box.right)},${Math.round(box.bottom)}`;
-    const check = (what, node, container, emptyMayBeFlat) => {
+    const check = (what, node, container, isText) => {
         const box = edges(node);
         const flat = box.right - box.left <= 0 || box.bottom - box.top <= 0;
-        if (flat && !(emptyMayBeFlat && node.textContent === "")) {
+        // A label with no text takes no room, as on the desktop.
+        if (flat && !(isText && node.textContent === "")) {
             faults.push(`${what} has no size (${shown(box)})`);
             return;
         }
@@ -25,8 +28,8 @@ function findLayoutFaults() {
         const inside =
             box.left >= outer.left - slack &&
             box.top >= outer.top - slack &&
-            box.right <= outer.right + slack &&
-            box.bottom <= outer.bottom + slack;
+            (isText ? box.left < outer.right : box.right <= outer.right + slack) &&
+            (isText ? box.top < outer.bottom : box.bottom <= outer.bottom + slack);
         if (!inside) {
             faults.push(`${what} at ${shown(box)} lies outside ${shown(outer)}`);
         }
@@ -37,7 +40,6 @@ function findLayoutFaults() {
         check(`${name}'s client area`, client, window, false);
         for (const element of client.querySelectorAll("[data-name]")) {
             if (element.closest("[hidden]") === null) {
-                // A label with no text takes no room, as on the desktop.
                 check(`${name}.${element.dataset.name}`, element, client, element.matches(".label"));
             }
         }

@@ -356,16 +356,18 @@ Promise.resolve()
         return this.$(selector);
     }
 
-    // A new document has none of the hooks the old one had.
+    // Marks the document first (puppeteer's callers start the navigation alongside): the one
+    // that follows has no mark.
     async waitForNavigation({ timeout = 30000 } = {}) {
+        await this.command("POST", "/execute/sync", { script: "window.__testOldDocument = true;", args: [] });
         const deadline = Date.now() + timeout;
         for (;;) {
             const arrived = await this.command("POST", "/execute/sync", {
-                script: "return !window.__testFaults && document.readyState === 'complete';",
+                script: "return !window.__testOldDocument && document.readyState === 'complete';",
                 args: [],
             }).catch(() => false);
             if (arrived) {
-                await this.evaluate(() => null);
+                await this.drainFaults();
                 return;
             }
             if (Date.now() > deadline) {

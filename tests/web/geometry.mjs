@@ -14,8 +14,8 @@ function findLayoutFaults() {
         const box = node.getBoundingClientRect();
         return { left: box.left, top: box.top, right: box.right, bottom: box.bottom };
     };
-    const shown = (box) =>
-        `${Math.round(box.left)},${Math.round(box.top)} to ${Math.round(box.right)},${Math.round(box.bottom)}`;
+    const point = (x, y) => `${Math.round(x)},${Math.round(y)}`;
+    const shown = (box) => `${point(box.left, box.top)} to ${point(box.right, box.bottom)}`;
     const check = (what, node, container, isText) => {
         const box = edges(node);
         const flat = box.right - box.left <= 0 || box.bottom - box.top <= 0;

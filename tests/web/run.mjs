@@ -14,7 +14,10 @@ import scenarioTests from "./scenarios.test.mjs";
 import touchTests from "./touch.test.mjs";
 import webkitTests from "./webkit.test.mjs";
 
-const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests, ...touchTests, ...webkitTests];
+const suites = [
+    ...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests,
+    ...touchTests, ...webkitTests,
+];
 
 const { values } = parseArgs({
     options: {

@@ -191,7 +191,8 @@ if (!window.__testFaults) {
         return consoleError.apply(this, values);
     };
     addEventListener("securitypolicyviolation", (event) =>
-        faults.push(["console", "refused by the Content Security Policy: " + event.violatedDirective + " " + event.blockedURI]));
+        faults.push(["console", "refused by the Content Security Policy: " +
+            event.violatedDirective + " " + event.blockedURI]));
     new PerformanceObserver((list) => {
         for (const entry of list.getEntries()) {
             faults.push(["request", entry.name]);
@@ -318,7 +319,10 @@ Promise.resolve()
         (value) => done(value instanceof Node
             ? { node: value, faults: drainFaults() }
             : { json: value === undefined ? "null" : JSON.stringify(value), faults: drainFaults() }),
-        (error) => done({ error: String(error) + "\\n" + ((error && error.stack) || ""), faults: drainFaults() }),
+        (error) => done({
+            error: String(error) + "\\n" + ((error && error.stack) || ""),
+            faults: drainFaults(),
+        }),
     );`;
         const outcome = await this.command("POST", "/execute/async", {
             script,
@@ -352,7 +356,8 @@ Promise.resolve()
     }
 
     async waitForSelector(selector, { timeout = 30000 } = {}) {
-        await this.waitForFunction((wanted) => document.querySelector(wanted) !== null, { timeout }, selector);
+        const found = (wanted) => document.querySelector(wanted) !== null;
+        await this.waitForFunction(found, { timeout }, selector);
         return this.$(selector);
     }
 

@@ -18,8 +18,11 @@ std::int32_t TextToInteger(std::string_view text);
 std::string IntegerToText(std::int32_t n);
 
 // The arithmetic of the drill. A result that does not fit in 32 bits throws EIntOverflow
-// "Integer overflow" rather than wrapping around: a wrapped result would make the drill praise
-// a wrong answer and reject the right one.
+// "Integer overflow" rather than wrapping around, and must stay so. The drill judges the child's
+// answer against the true result of the operands the child typed, and a wrapped result is not
+// that result: 65536 x 65536 would wrap to 0 and 2147483647 + 1 to -2147483648, and the drill
+// would praise a child who answered 0 or -2147483648. The box tells the child instead that these
+// numbers are too big for the drill.
 std::int32_t Sum(std::int32_t a, std::int32_t b);
 std::int32_t Difference(std::int32_t a, std::int32_t b);
 std::int32_t Product(std::int32_t a, std::int32_t b);

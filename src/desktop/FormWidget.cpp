@@ -103,7 +103,10 @@ Element* FormWidget::element(std::string_view name) const
 
 void FormWidget::showAsMainWindow()
 {
-    const QRect screen = this->screen()->geometry();
+    // The primary screen, where the desktop opens new windows: before it is
+    // shown a window's own screen is the one under its default place, the
+    // left one whatever the primary.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int left = std::max(0, (screen.width() - m_design.outerWidth) / 2);
     const int top = std::max(0, (screen.height() - m_design.outerHeight) / 2);
     move(screen.left() + left, screen.top() + top);

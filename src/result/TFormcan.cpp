@@ -34,7 +34,12 @@ TFormcan::TFormcan(Application& application, const ExerciseView& exercise)
 
 void TFormcan::FormShow()
 {
-    // A verdict never stands beside an answer it was not given for.
+    // Each judgement starts from a window without a verdict, and must stay so.
+    // A judgement can stop part-way (an answer that is no number, operands
+    // changed since "VAI" before the remainder is worked out), and a wrong
+    // answer has no remainder line: anything left of the last verdict would
+    // stand beside an answer it was not given for, "BRAVISSIMO" beside one
+    // never judged, an earlier division's remainder beside "ATTENZIONE".
     Label1->hide();
     Label3->hide();
     Label4->hide();

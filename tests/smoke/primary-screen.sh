@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The built program on a desktop of two monitors side by side, the primary
+# one on the right (a laptop left of the big monitor the child uses), under
+# a window manager, driven by real X input: the exercise window opens centred
+# on the primary monitor, and the result window's first place is on that
+# monitor too, at its own offset from the monitor's corner. A screenshot of
+# each step goes to OUTDIR next to the log.
+# Usage: primary-screen.sh PROGRAM MONITORS-TOOL SCREEN-SHOT-TOOL OUTDIR
+source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"
+
+program=$1
+monitors=$2
+screen_shot=$3
+outdir=$4
+mkdir -p "$outdir"
+rm -f "$outdir"/*.png
+log="$outdir/primary-screen.log"
+exec 3>&1 >"$log" 2>&1
+trap 'cleanup; cat "$log" >&3' EXIT
+
+monitor_width=1280
+monitor_height=1024
+# The primary monitor's left edge.
+primary_left=$monitor_width
+
+step() {
+    echo "-- $(date +%T.%3N) $*"
+}
+
+monitors_ready() {
+    grep -qsx ready "$workdir/monitors.out"
+}
+
+start_x "$((2 * monitor_width))x${monitor_height}x24"
+"$monitors" "LEFT:${monitor_width}x${monitor_height}+0+0" \
+    "RIGHT:${monitor_width}x${monitor_height}+${primary_left}+0:primary" >"$workdir/monitors.out" 2>&1 &
+pids+=($!)
+wait_until 20 monitors_ready || fail "the two monitors were not made: $(cat "$workdir/monitors.out")"
+start_window_manager
+start_program "$program"
+
+step "the exercise window opens centred on the primary monitor, on the right"
+main=$(wait_for_window "Calcolo mentale")
+wait_until 20 is_active "$main" || fail "the exercise window did not become active"
+centred="$((primary_left + (monitor_width - 702) / 2)) $(((monitor_height - 375) / 2)) 702 375"
+wait_until 20 frame_geometry_is "$main" "$centred" ||
+    fail "the exercise window's frame is at $(frame_box "$main"), not at $centred"
+read -r -a main_frame <<<"$(frame_box "$main")"
+shoot "$outdir/01-start.png" "${main_frame[@]}" || fail "the exercise window did not settle"
+
+step "5 + 7 = 12 through VAI: the result window's first place is on the primary monitor"
+type_five_plus_seven_is_twelve
+click_at "$main" "${go[@]}"
+result=$(wait_for_window "Risultato")
+wait_until 20 is_active "$result" || fail "the result window did not become active"
+placed="$((primary_left + result_frame[0])) ${result_frame[1]} ${result_frame[2]} ${result_frame[3]}"
+wait_until 20 frame_geometry_is "$result" "$placed" ||
+    fail "the result window's frame is at $(frame_box "$result"), not at $placed"
+read -r -a placed_frame <<<"$placed"
+shoot "$outdir/02-result.png" "${placed_frame[@]}" || fail "the result window did not settle"
+
+step "ESCI ends the program with status 0"
+click_at "$main" "${quit[@]}"
+wait_for_exit
+[[ "$program_status" == 0 ]] || fail "the program ended with status $program_status: $(cat "$workdir/program.log")"
+echo "PASS: screenshots in $outdir"

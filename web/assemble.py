@@ -138,10 +138,7 @@ def write_page(shell, target, start, pictures):
     replacements = [
         ('<link rel="stylesheet" href="style.css">', f"<style>{styles}</style>"),
         ("style-src 'self'", f"style-src 'self' {style_source(styles)}"),
-        (
-            '<div id="stage" class="stage"></div>',
-            f'<div id="stage" class="stage"{start["stage"]}>{start["markup"]}</div>',
-        ),
+        ('<div id="stage" class="stage"></div>', f'<div id="stage" class="stage"{start["stage"]}>{start["markup"]}</div>'),
         (
             "<!-- The start window's pictures. -->",
             "\n".join(

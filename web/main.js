@@ -111,11 +111,36 @@ if ("serviceWorker" in navigator) {
     navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
+// The program's code, fetched with the very request the page's preload of it makes (index.html):
+// same origin, no CORS, credentials included. Only then does WebKit use what it preloaded; the
+// request emscripten would make differs from a preload in WebKit's eyes, whatever the preload
+// says, and the file came twice.
+const kCode = new URL("calcolo.wasm", import.meta.url);
+
+async function compile(imports) {
+    const response = await fetch(kCode, { mode: "no-cors", credentials: "include" });
+    if (!response.ok) {
+        throw new Error(`${kCode}: ${response.status}`);
+    }
+    try {
+        return await WebAssembly.instantiateStreaming(response.clone(), imports);
+    } catch {
+        // A host that sends it as some other type: compiled from its bytes instead.
+        return WebAssembly.instantiate(await response.arrayBuffer(), imports);
+    }
+}
+
 // Imported only now, so that the backdrop is fitted and the worker registered while the module
 // is still on its way (index.html has the browser fetch it at once).
 try {
     const { default: createCalcolo } = await import("./calcolo.js");
-    await createCalcolo();
+    await new Promise((resolve, reject) => {
+        const instantiateWasm = (imports, receive) => {
+            compile(imports).then(({ instance, module }) => receive(instance, module), reject);
+            return {};
+        };
+        createCalcolo({ instantiateWasm }).then(resolve, reject);
+    });
 } catch (failure) {
     document.getElementById("failure").hidden = false;
     throw failure;

@@ -4,11 +4,7 @@
 // the style rules that place and colour them. The page then paints the start window before the
 // program has arrived, and the program takes those elements over (src/web/Dom.cpp).
 //   node web/prerender.mjs MODULE.mjs MODULE.wasm OUT.json
-// OUT.json: { "markup": "...", "rules": "...", "stage": " data-room-width=\"...\" ...",
-//             "pictures": { "pictures/x.png": [width, height] } }
-// "stage": the attributes the program gives the stage itself, written as they stand in its tag:
-// the room its windows need, so that the loader fits the backdrop to it before the program
-// arrives, as it does after.
+// OUT.json: { "markup": "...", "rules": "...", "pictures": { "pictures/x.png": [width, height] } }
 import { readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -65,10 +61,14 @@ class Node {
             { get: (_, name) => node.attributes.get(`data-${String(name)}`) },
         );
     }
-    static textNode(text) {
-        const node = new Node("#text");
-        node.text = text;
-        return node;
+    get nodeType() {
+        return 1;
+    }
+    get firstChild() {
+        return this.children[0] ?? null;
+    }
+    get nextSibling() {
+        return nextSiblingOf(this);
     }
     set className(value) {
         this.classes = value.split(/\s+/).filter(Boolean);
@@ -92,10 +92,10 @@ class Node {
     getAttribute(name) {
         return this.attributes.get(name) ?? null;
     }
-    // A string goes in as a text node of its own, as the page's append takes it.
     append(...items) {
         for (const item of items) {
-            const node = typeof item === "string" ? Node.textNode(item) : item;
+            // A string appended is a text node, as the page's own append makes it.
+            const node = typeof item === "string" ? new TextNode(item) : item;
             node.remove();
             node.parentNode = this;
             this.children.push(node);
@@ -120,9 +120,8 @@ class Node {
         this.listeners.push({ type, listener, capture: Boolean(capture) });
     }
     removeEventListener() {}
-    // The page's loader answers "room" by fitting the backdrop; here the backdrop is fixed.
-    dispatchEvent(event) {
-        dispatch(this, event.type, null, false);
+    // Nothing listens at build time: the page's loader, which refits on "room", is not there.
+    dispatchEvent() {
         return true;
     }
     getBoundingClientRect() {
@@ -216,6 +215,33 @@ function dispatch(target, type, relatedTarget, bubbles) {
     }
 }
 
+class TextNode {
+    constructor(text) {
+        this.nodeType = 3;
+        this.textContent = text;
+        this.parentNode = null;
+        this.children = [];
+    }
+    get data() {
+        return this.textContent;
+    }
+    set data(text) {
+        this.textContent = String(text);
+    }
+    get nextSibling() {
+        return nextSiblingOf(this);
+    }
+    remove() {
+        Node.prototype.remove.call(this);
+    }
+}
+
+// The front end writes a text again into the text node it already has (src/web/Dom.cpp).
+function nextSiblingOf(node) {
+    const siblings = node.parentNode?.children ?? [];
+    return siblings[siblings.indexOf(node) + 1] ?? null;
+}
+
 function escapeText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
 }
@@ -235,15 +261,16 @@ function selectorOf(node) {
     if (name && node.classes.includes("window")) {
         return `.window[data-name="${name}"]`;
     }
-    const position = node.parentNode.children.indexOf(node) + 1;
+    const elements = node.parentNode.children.filter((child) => child instanceof Node);
+    const position = elements.indexOf(node) + 1;
     return `${selectorOf(node.parentNode)} > :nth-child(${position})`;
 }
 
 // The page's Content Security Policy allows no style attribute: what the program set on each
 // element goes into one style sheet of the page instead.
 function serialise(node, rules, activeElement) {
-    if (node.tag === "#text") {
-        return escapeText(node.text);
+    if (node instanceof TextNode) {
+        return escapeText(node.textContent);
     }
     const attributes = [];
     if (node.classes.length > 0) {
@@ -291,6 +318,10 @@ function centreOnStage(window) {
         ["left", "width"],
         ["top", "height"],
     ]) {
+        // A window not shown at start is placed by the program once it shows it.
+        if (!window.styles.has(edge)) {
+            continue;
+        }
         const place = Number.parseInt(window.styles.get(edge), 10);
         const extent = Number.parseInt(window.styles.get(size), 10);
         if (place < kBuildStage / 4) {
@@ -354,9 +385,12 @@ const visit = (node) => {
 };
 stage.children.forEach(visit);
 
-const stageData = [...stage.attributes]
+// What the program says of the stage itself (the room its windows need), so that the page fits
+// the backdrop to the screen before the program has arrived, as the program will.
+const stageAttributes = [...stage.attributes]
     .filter(([name]) => name.startsWith("data-"))
     .map(([name, value]) => ` ${name}="${escapeAttribute(value)}"`)
     .join("");
-const start = { markup: `\n${markup}\n`, rules: rules.join("\n"), stage: stageData, pictures };
+
+const start = { markup: `\n${markup}\n`, stage: stageAttributes, rules: rules.join("\n"), pictures };
 await writeFile(outPath, JSON.stringify(start, null, 1));

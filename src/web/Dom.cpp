@@ -11,6 +11,9 @@ using emscripten::val;
 
 namespace {
 
+// Node.TEXT_NODE
+constexpr int kTextNode = 3;
+
 std::string decimal(int number)
 {
     char digits[16];
@@ -36,7 +39,7 @@ val takeOver(const char* tag, const char* className)
             active.call<void>("blur");
         }
     }
-    // An element with no class of its own (a label's underlined character) is taken by its tag.
+    // An element of no class (a label's underlined character) is named by its tag alone.
     std::string selector = std::string("#stage ") + tag;
     if (*className != '\0') {
         selector += std::string(".") + className;
@@ -81,8 +84,15 @@ void append(const val& parent, const val& node)
     }
 }
 
+// The text node a node already has keeps it: WebKit drops a click whose press landed on a text
+// node replaced before the release (a button whose caption a verdict changes as it is pressed).
 void setText(val node, std::string_view utf8)
 {
+    val text = node["firstChild"];
+    if (!text.isNull() && text["nodeType"].as<int>() == kTextNode && text["nextSibling"].isNull()) {
+        text.set("data", std::string(utf8));
+        return;
+    }
     node.set("textContent", std::string(utf8));
 }
 
@@ -136,6 +146,12 @@ void applyFont(const val& node, const FontDesign& font)
     setStyle(node, "font-weight", WindowRules::isBold(font.style) ? "bold" : "normal");
     setStyle(node, "font-style", WindowRules::isItalic(font.style) ? "italic" : "normal");
     setStyle(node, "color", cssColour(font.colour));
+}
+
+bool isTab(const emscripten::val& keyEvent)
+{
+    return keyEvent["key"].as<std::string>() == "Tab" ||
+           keyEvent["code"].as<std::string>() == "Tab";
 }
 
 } // namespace dom

@@ -31,4 +31,8 @@ void setClass(const emscripten::val& node, const char* className, bool present);
 std::string cssColour(const Colour& colour);
 void applyFont(const emscripten::val& node, const FontDesign& font);
 
+// Tab, with or without Shift. WebKit gives Shift+Tab the key "Unidentified" and only its code
+// says Tab: read by the key alone, it would pass to the browser's own navigation.
+bool isTab(const emscripten::val& keyEvent);
+
 } // namespace dom

@@ -27,7 +27,7 @@ WebBox::WebBox(std::function<void()> closed)
         },
         true);
     m_listeners.listen(m_dialog, "keydown", [this](const val& event) {
-        if (event["key"].as<std::string>() == "Tab") {
+        if (dom::isTab(event)) {
             event.call<void>("preventDefault");
             m_ok.call<void>("focus");
         }

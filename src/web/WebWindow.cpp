@@ -307,7 +307,7 @@ void WebWindow::onKeyDown(const val& event)
     if (pressAccessKey(event)) {
         return;
     }
-    if (key == "Tab") {
+    if (dom::isTab(event)) {
         // Wraps within the window: the focus never leaves for the browser's own controls.
         event.call<void>("preventDefault");
         moveFocus(event["shiftKey"].as<bool>() ? -1 : 1);

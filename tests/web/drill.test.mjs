@@ -205,6 +205,9 @@ export default [
     },
     {
         name: "coming back from another tab does not judge again",
+        // It waits in the page for the blur while another window opens: WebDriver runs one
+        // command at a time, and the scenario table's "leave and return" covers WebKit.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             await withDrill(browser, site, async (drill, page) => {
                 await drill.exercise("SpeedButton1", "5", "7", "12");

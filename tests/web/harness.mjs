@@ -5,6 +5,7 @@
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import puppeteer from "puppeteer-core";
+import { launchWebKit } from "./webkit.mjs";
 
 export const browsers = {
     chromium: {
@@ -74,6 +75,9 @@ export async function startServer(site) {
 }
 
 export async function launch(name) {
+    if (name === "webkit") {
+        return launchWebKit();
+    }
     const settings = browsers[name];
     return puppeteer.launch({
         browser: settings.browser,

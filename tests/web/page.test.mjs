@@ -124,6 +124,8 @@ export default [
     },
     {
         name: "the start window shows before the program and does not change as it takes over",
+        // Holding the module back needs puppeteer's request interception, which WebDriver lacks.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             await withSite(site, async ({ origin }) => {
                 const { page, faults } = await openPage(browser, origin);
@@ -312,6 +314,8 @@ export default [
     },
     {
         name: "a page beside the site is left to the network after a visit",
+        // WebDriver tells no response's status.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             // A copy of the site with a teacher's pages beside it and below it.
             const folder = await mkdtemp(path.join(os.tmpdir(), "calcolo-sibling-"));
@@ -361,6 +365,8 @@ export default [
     },
     {
         name: "the backdrop scales to fit the windows' room, or holds the scale asked for",
+        // WebKitGTK gives no viewport narrower than 447 px.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             // Both windows at their design places with 8 pixels to spare need a backdrop of
             // 752 x 491: the result window's right edge (200 + 544) and bottom (108 + 375).

@@ -1,6 +1,6 @@
 // Runs the browser tests against an assembled site in each browser named.
 //   node tests/web/run.mjs --site build/web [--elements-site build/web-elements]
-//       [--browser chromium] [--browser firefox] [--only TEXT]
+//       [--browser chromium] [--browser firefox] [--browser webkit] [--only TEXT]
 // Prints one line per test and browser ("ok", "FAIL", or "skip" with the reason for a test that
 // browser cannot run); exits non-zero if any failed.
 import { parseArgs } from "node:util";
@@ -14,8 +14,12 @@ import monkeyTests from "./monkey.test.mjs";
 import pageTests from "./page.test.mjs";
 import scenarioTests from "./scenarios.test.mjs";
 import touchTests from "./touch.test.mjs";
+import webkitTests from "./webkit.test.mjs";
 
-const suites = [...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests, ...touchTests, ...fitTests];
+const suites = [
+    ...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests,
+    ...touchTests, ...fitTests, ...webkitTests,
+];
 
 const { values } = parseArgs({
     options: {
@@ -27,7 +31,7 @@ const { values } = parseArgs({
     },
 });
 if (!values.site) {
-    console.error("usage: run.mjs --site FOLDER [--browser chromium|firefox]... [--only TEXT]");
+    console.error("usage: run.mjs --site FOLDER [--browser chromium|firefox|webkit]... [--only TEXT]");
     process.exit(2);
 }
 const site = path.resolve(values.site);

@@ -2,6 +2,7 @@
 // per scenario, each on a freshly loaded page, driven with real mouse and key events.
 import fs from "node:fs";
 import { fileURLToPath } from "node:url";
+import { layoutFaults } from "./geometry.mjs";
 import { assertEqual, loadSite, openPage, Skipped, startServer } from "./harness.mjs";
 import { readScenarios, ScenarioRunner } from "./scenarios.mjs";
 
@@ -38,6 +39,14 @@ class BrowserDriver {
         this.page = page;
         this.browser = browser;
         this.shownBoxes = [];
+        // Elements out of their window or of no size, in any state the scenario went through.
+        this.layoutFaults = new Set();
+    }
+
+    async checkLayout() {
+        for (const fault of await layoutFaults(this.page)) {
+            this.layoutFaults.add(fault);
+        }
     }
 
     async rect(window, element) {
@@ -57,6 +66,7 @@ class BrowserDriver {
     async settle() {
         for (let boxes = 0; boxes < 10; boxes += 1) {
             await this.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+            await this.checkLayout();
             const message = await this.page.evaluate(() =>
                 document.getElementById("errorbox").open
                     ? document.getElementById("errorbox-message").textContent
@@ -256,8 +266,11 @@ const tableTests =
                   const { page, faults } = await openPage(browser, server.origin, kViewport);
                   try {
                       await loadSite(page, server.origin, { scale: 1 });
-                      const runner = new ScenarioRunner(new BrowserDriver(page, browser));
+                      const driver = new BrowserDriver(page, browser);
+                      await driver.checkLayout();
+                      const runner = new ScenarioRunner(driver);
                       assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);
+                      assertEqual([...driver.layoutFaults], [], "layout");
                       assertEqual(faults, [], "faults");
                   } finally {
                       await page.close();

@@ -14,6 +14,8 @@ async function tap(page, window, name) {
 export default [
     {
         name: "on a phone the exercise window fits and taps work the drill",
+        // WebKitGTK has neither touch input nor a viewport narrower than 447 px.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             const server = await startServer(site);
             const { page, faults } = await openPage(browser, server.origin, kPhone);

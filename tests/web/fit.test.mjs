@@ -49,6 +49,8 @@ const placeOf = (page, name) =>
 export default [
     {
         name: "on every screen after a verdict both windows are whole and the drill fills it",
+        // Phone screens: WebKitGTK gives no viewport narrower than 447 px.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             await withServer(site, async (origin) => {
                 for (const screen of kScreens) {
@@ -88,6 +90,8 @@ export default [
     },
     {
         name: "a dragged window keeps its place when the screen turns, within reach of its title bar",
+        // Phone screens: WebKitGTK gives no viewport narrower than 447 px.
+        browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
             await withServer(site, async (origin) => {
                 const [phone, , , laptop] = kScreens;

@@ -48,7 +48,7 @@ constexpr double kMemoryTarget = 1.10;
 constexpr double kFrameAt60Hz = 1000.0 / 60.0;
 
 // Centres of the elements used, from the top-left of each window's client
-// area (the design tables place them; no window manager adds a frame).
+// area (the design tables place them; no window manager adds a border).
 struct Spot
 {
     int x = 0;

@@ -1,5 +1,5 @@
 // The browser edition's windows against the desktop edition's own screenshots, pixel by pixel,
-// over each window's client area (the frames differ by design: the desktop's window manager
+// over each window's client area (the borders differ by design: the desktop's window manager
 // draws its own). Both start state and verdict come from the real-X test's pictures
 // (tests/smoke, desktop-e2e: 01-start.png, 03-result.png on a 1366 x 768 screen); the browser
 // edition is brought to the same states in headless Chromium at the same viewport, its backdrop
@@ -28,7 +28,7 @@ const kTolerance = 64;
 // How far apart the two rasterisers may place the same glyph, in pixels.
 const kReach = 3;
 const kScreen = { width: 1366, height: 768 };
-// Where the desktop's window manager put each client area on that screen (its frames: a 1-pixel
+// Where the desktop's window manager put each client area on that screen (its borders: a 1-pixel
 // border and a 19-pixel title bar), and the client size all three share.
 const kDesktopClients = {
     Formcen: { x: 333, y: 217 },
@@ -163,7 +163,7 @@ try {
                 };
                 const ownPixels = await pixels(own, 0, 0);
                 // The client area's corner on the desktop's screen as measured, and a pixel
-                // around it, in case the window manager's frame is a pixel off: the best match
+                // around it, in case the window manager's border is a pixel off: the best match
                 // counts.
                 let found = null;
                 for (let dy = -1; dy <= 1; dy += 1) {

@@ -6,7 +6,8 @@ namespace desktop {
 
 class FormWidget;
 
-// A window as assistive technology sees it: a frame, or an alert whose
+// A window as assistive technology sees it: a plain window (the role
+// screen readers call "frame"), or an alert whose
 // texts a screen reader reads out whenever it becomes active.
 class AccessibleForm : public QAccessibleWidget
 {
@@ -19,9 +20,9 @@ public:
     // Tells assistive technology that the window became active anew, for a
     // window that stayed active while its content was renewed: the desktop
     // has no other event that makes a screen reader read a window out again.
-    // The bridge to the desktop reports only a frame's activation, and reads
+    // The bridge to the desktop reports only a plain window's activation, and reads
     // the window's state as it reports it: for that moment the window is
-    // presented as a frame, first inactive, then active.
+    // presented as a plain window, first inactive, then active.
     void reportActivatedAgain();
 
     // Tells assistive technology that the window is inactive, as the
@@ -31,7 +32,7 @@ public:
     // word, and would then ignore its activation: the child would hear only
     // the button. Told first that the window is inactive, it reads the window
     // out; one that had not moved there ignores the report. Qt makes this
-    // report itself for a frame, but the bridge drops it for an alert.
+    // report itself for a plain window, but the bridge drops it for an alert.
     void reportAboutToActivate();
 
 private:

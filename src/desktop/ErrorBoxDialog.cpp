@@ -20,7 +20,7 @@ namespace {
 
 // A dialog with a caption and a close box only: nothing to minimise or
 // maximise it with.
-constexpr Qt::WindowFlags kDialogFrame =
+constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
@@ -28,9 +28,9 @@ constexpr Qt::WindowFlags kDialogFrame =
 // the screen's free width on a narrow screen.
 constexpr int kWrapWidth = 500;
 
-// The window manager's frame is not known before the box first shows; this
+// The window manager's border is not known before the box first shows; this
 // much of the screen is kept free for it on each side and for the caption.
-constexpr int kFrameAllowance = 8;
+constexpr int kBorderAllowance = 8;
 constexpr int kCaptionAllowance = 32;
 
 // Qt's own name for the label a message box shows its text in.
@@ -46,7 +46,7 @@ void ErrorBoxDialog::report(const QString& title, std::string_view message, QWid
 }
 
 ErrorBoxDialog::ErrorBoxDialog(const QString& title, const QString& message, QWidget* owner)
-    : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok, owner, kDialogFrame)
+    : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok, owner, kDialogFlags)
 {
     setObjectName(QStringLiteral("ErrorBox"));
     // Typed text can reach the message: it is shown as it is, never as markup.
@@ -97,7 +97,7 @@ void ErrorBoxDialog::fitToScreen()
     const QRect free =
         (screen != nullptr ? screen : QGuiApplication::primaryScreen())
             ->availableGeometry()
-            .adjusted(kFrameAllowance, kCaptionAllowance, -kFrameAllowance, -kFrameAllowance);
+            .adjusted(kBorderAllowance, kCaptionAllowance, -kBorderAllowance, -kBorderAllowance);
 
     // The box around the message's view (icon, margins, the OK row), found
     // with the view at the width the message would like.

@@ -4,7 +4,7 @@
 #include "frame/FrontEnd.h"
 #include "web/EventListeners.h"
 #include "web/PageFocus.h"
-#include "web/WebBox.h"
+#include "web/WebErrorBox.h"
 
 #include <emscripten/val.h>
 
@@ -43,7 +43,7 @@ private:
 
     emscripten::val m_stage;
     Placement m_room{};
-    WebBox m_box;
+    WebErrorBox m_box;
     std::function<void()> m_boxAnswered;
     WindowEvents* m_events = nullptr;
     std::unique_ptr<PageFocus> m_pageFocus;

@@ -45,7 +45,50 @@ while IFS= read -r hit; do
     breach "emscripten in the desktop front end: $hit"
 done < <(grep -rnE '^\s*#\s*include\s*[<"]emscripten' desktop || true)
 
+# The front ends keep to the seam: the frame answers the design's questions (the Tab chain among
+# them) and hands each front end only its own windows, so none reads a row's tab order, walks
+# the frame's window list or casts something the frame gave back to a class of its own.
+while IFS= read -r hit; do
+    breach "a front end past the seam: $hit"
+done < <(grep -rnE '\.tabOrder\b|\bforms\(\)|dynamic_cast<\s*(const\s+)?(desktop|web)::|dynamic_cast<\s*(const\s+)?(DesktopWindow|PageWindow|WebWindow|FormWidget)\b' desktop web || true)
+
+# No circle of includes inside a front end: a header that, through the folder's own headers,
+# comes back to itself.
+for layer in desktop web; do
+    while IFS= read -r hit; do
+        breach "a circle of includes in $layer: $hit"
+    done < <(python3 - "$layer" <<'PY'
+import os, re, sys
+layer = sys.argv[1]
+include = re.compile(r'^\s*#\s*include\s*"' + layer + r'/([^"]+)"', re.M)
+edges = {}
+for name in os.listdir(layer):
+    if name.endswith((".h", ".cpp")):
+        with open(os.path.join(layer, name), encoding="utf-8") as source:
+            edges[name] = set(include.findall(source.read()))
+state = {}
+def visit(name, path):
+    state[name] = "open"
+    for target in sorted(edges.get(name, ())):
+        if state.get(target) == "open":
+            print(" -> ".join(path[path.index(target):] + [target]) if target in path else target)
+        elif target not in state:
+            visit(target, path + [target])
+    state[name] = "done"
+for name in sorted(edges):
+    if name not in state:
+        visit(name, [name])
+PY
+)
+done
+
+# Two program folders of one name would say two things: the page's sources live apart from the
+# browser front end's.
+while IFS= read -r hit; do
+    breach "two program folders named $hit"
+done < <(cd .. && find . src -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name build -printf '%f\n' | sort | uniq -d)
+
 if ((status == 0)); then
-    echo "core, frame, exercise, result, drill and the two front ends keep to their layers"
+    echo "core, frame, exercise, result, drill and the two front ends keep to their layers and the seam"
 fi
 exit $status

@@ -1,5 +1,5 @@
 // Where the page really put things, whatever its texts say: each window on show has a client area
-// of some size inside its frame, and each element on show (and, while it is open, the box's stop
+// of some size inside its border, and each element on show (and, while it is open, the box's stop
 // icon, message and "OK") has some size and lies within its window's client area. A layout that
 // collapses or spills in one engine fails here in that engine, though the texts read the same.
 // A label starts within the client area but its text may run on past the right or bottom edge,

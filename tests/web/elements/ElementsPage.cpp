@@ -3,8 +3,8 @@
 // hide, give the focus, show the box) through the functions bound below, and read what the
 // front end reported back.
 #include "web/Dom.h"
-#include "web/WebBox.h"
 #include "web/WebEntryField.h"
+#include "web/WebErrorBox.h"
 #include "web/WebLabel.h"
 #include "web/WebPushButton.h"
 #include "web/WebWindow.h"
@@ -68,9 +68,9 @@ std::unique_ptr<WebWindow>& window()
     return created;
 }
 
-std::unique_ptr<WebBox>& box()
+std::unique_ptr<WebErrorBox>& box()
 {
-    static std::unique_ptr<WebBox> created;
+    static std::unique_ptr<WebErrorBox> created;
     return created;
 }
 
@@ -168,7 +168,7 @@ int main()
     window()->moveTo(40, 30);
     window()->show();
     window()->setActiveLook(true);
-    box() = std::make_unique<WebBox>([] { report("box closed"); });
+    box() = std::make_unique<WebErrorBox>([] { report("box closed"); });
     return 0;
 }
 

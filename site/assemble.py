@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Assembles the browser edition's static site: the page shell with the start window written in
-(by the compiled program itself, web/prerender.mjs), the compiled module, the fonts subset to
+(by the compiled program itself, site/prerender.mjs), the compiled module, the fonts subset to
 what the program can show, the pictures cropped to what the windows show of them as lossless
 WebP, the icons, and a service worker that knows every file of the site. Run by the web build
 (src/web/CMakeLists.txt)."""

@@ -1,4 +1,4 @@
-#include "web/WebBox.h"
+#include "web/WebErrorBox.h"
 
 #include "web/Dom.h"
 
@@ -7,7 +7,7 @@
 
 using emscripten::val;
 
-WebBox::WebBox(std::function<void()> closed)
+WebErrorBox::WebErrorBox(std::function<void()> closed)
     : m_dialog(dom::byId("errorbox")), m_caption(dom::byId("errorbox-caption")),
       m_message(dom::byId("errorbox-message")), m_ok(dom::byId("errorbox-ok")),
       m_closed(std::move(closed))
@@ -32,7 +32,7 @@ WebBox::WebBox(std::function<void()> closed)
             m_ok.call<void>("focus");
         }
     });
-    // A press anywhere but on "OK" (the box's text, its frame, the page behind) leaves the focus
+    // A press anywhere but on "OK" (the box's text, its border, the page behind) leaves the focus
     // on "OK".
     m_listeners.listen(m_dialog, "mousedown", [this](const val& event) {
         if (!event["target"].strictlyEquals(m_ok)) {
@@ -46,7 +46,7 @@ WebBox::WebBox(std::function<void()> closed)
     });
 }
 
-void WebBox::show(std::string_view caption, std::string_view message)
+void WebErrorBox::show(std::string_view caption, std::string_view message)
 {
     dom::setText(m_caption, caption);
     dom::setText(m_message, message);
@@ -56,7 +56,7 @@ void WebBox::show(std::string_view caption, std::string_view message)
     m_ok.call<void>("focus");
 }
 
-bool WebBox::isOpen() const
+bool WebErrorBox::isOpen() const
 {
     return m_dialog["open"].as<bool>();
 }

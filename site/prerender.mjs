@@ -3,7 +3,7 @@
 // (the windows and their elements, from the design tables, through the front end's own code) and
 // the style rules that place and colour them. The page then paints the start window before the
 // program has arrived, and the program takes those elements over (src/web/Dom.cpp).
-//   node web/prerender.mjs MODULE.mjs MODULE.wasm OUT.json
+//   node site/prerender.mjs MODULE.mjs MODULE.wasm OUT.json
 // OUT.json: { "markup": "...", "rules": "...", "pictures": { "pictures/x.png": [width, height] } }
 import { readFile, writeFile } from "node:fs/promises";
 import path from "node:path";

@@ -11,13 +11,13 @@
 // text (read out once the box is open, web/main.js) and one "OK". Only "OK", or Enter or Space on
 // it, closes it: Escape does nothing, and Tab stays on "OK". It does not block: the handler that
 // failed has ended already, and the page goes on once the box is answered.
-class WebBox
+class WebErrorBox
 {
 public:
-    explicit WebBox(std::function<void()> closed);
+    explicit WebErrorBox(std::function<void()> closed);
 
-    WebBox(const WebBox&) = delete;
-    WebBox& operator=(const WebBox&) = delete;
+    WebErrorBox(const WebErrorBox&) = delete;
+    WebErrorBox& operator=(const WebErrorBox&) = delete;
 
     void show(std::string_view caption, std::string_view message);
     bool isOpen() const;

@@ -125,19 +125,30 @@ def minified(css):
     return css.strip()
 
 
-def style_source(text):
+def minified_script(script):
+    """The script without its comment lines and indentation. Lines are kept, so that no statement
+    runs into the next; no line of the page's scripts starts inside a string."""
+    lines = (line.strip() for line in script.splitlines())
+    return "\n".join(line for line in lines if line and not line.startswith("//"))
+
+
+def hash_source(text):
+    """The Content Security Policy's name for exactly this inline style or script."""
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
 def write_page(shell, target, start, pictures):
-    """The page with its styles and the start window in it, so that the first paint needs no
-    more than the page, one font and the pictures; the Content Security Policy admits exactly
-    these styles."""
+    """The page with its styles, the start window and the backdrop's fitting in it, so that the
+    first paint needs no more than the page, one font and the pictures, at the final scale; the
+    Content Security Policy admits exactly this style sheet and this script."""
     page = (shell / "index.html").read_text(encoding="utf-8")
     styles = minified((shell / "style.css").read_text(encoding="utf-8") + "\n" + start["rules"])
+    fitting = minified_script((shell / "fit.js").read_text(encoding="utf-8"))
     replacements = [
         ('<link rel="stylesheet" href="style.css">', f"<style>{styles}</style>"),
-        ("style-src 'self'", f"style-src 'self' {style_source(styles)}"),
+        ("style-src 'self'", f"style-src 'self' {hash_source(styles)}"),
+        ('<script src="fit.js"></script>', f"<script>{fitting}</script>"),
+        ("script-src 'self'", f"script-src 'self' {hash_source(fitting)}"),
         ('<div id="stage" class="stage"></div>', f'<div id="stage" class="stage"{start["stage"]}>{start["markup"]}</div>'),
         (
             "<!-- The start window's pictures. -->",

@@ -1,48 +1,5 @@
-// The page's loader: fits the backdrop to the screen and keeps it fitted, starts the program and lets the service
-// worker keep the site for offline use.
-
-const root = document.documentElement;
-const stage = document.getElementById("stage");
-
-// "?scale=1" (or any other positive number) holds the backdrop at that scale whatever the
-// screen: pixel for pixel as the desktop draws it at that scale factor.
-const heldScale = Number(new URLSearchParams(location.search).get("scale")) || null;
-
-// The backdrop is the screen the windows were drawn for, scaled as a whole, up or down, so that
-// the room the program says its windows need at their design places fills the viewport in one
-// direction: on a board the drill is as large as the screen allows, on a phone it shrinks just
-// enough to show both windows whole. The program then keeps its windows to the new backdrop.
-function fitBackdrop() {
-    const width = root.clientWidth;
-    const height = root.clientHeight;
-    const roomWidth = Number(stage.dataset.roomWidth) || width;
-    const roomHeight = Number(stage.dataset.roomHeight) || height;
-    const fitted = heldScale ?? Math.min(width / roomWidth, height / roomHeight);
-    // A page with no size yet (a tab opened in the background) keeps the design's.
-    const scale = Number.isFinite(fitted) && fitted > 0 ? fitted : 1;
-    root.style.setProperty("--stage-scale", String(scale));
-    root.style.setProperty("--stage-width", `${width / scale}px`);
-    root.style.setProperty("--stage-height", `${height / scale}px`);
-    stage.dispatchEvent(new Event("fitted"));
-}
-
-// A zoom or a move to a screen of another density changes the resolution, not always the size.
-function refitOnNewResolution() {
-    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
-        "change",
-        () => {
-            fitBackdrop();
-            refitOnNewResolution();
-        },
-        { once: true },
-    );
-}
-
-fitBackdrop();
-stage.addEventListener("room", fitBackdrop);
-window.addEventListener("resize", fitBackdrop);
-window.addEventListener("orientationchange", fitBackdrop);
-refitOnNewResolution();
+// The page's loader: starts the program, reads out its judgements and its box, and lets the service worker keep
+// the site for offline use. The backdrop is fitted by the page itself before its first paint (site/fit.js).
 
 // What a window that judges shows once it has judged (the verdict, the answer, the remainder) is
 // read out by a screen reader through the live region, once per judgement: the observer runs
@@ -130,8 +87,8 @@ async function compile(imports) {
     }
 }
 
-// Imported only now, so that the backdrop is fitted and the worker registered while the module
-// is still on its way (index.html has the browser fetch it at once).
+// Imported only now, so that the worker is registered while the module is still on its way
+// (index.html has the browser fetch it at once).
 try {
     const { default: createCalcolo } = await import("./calcolo.js");
     await new Promise((resolve, reject) => {

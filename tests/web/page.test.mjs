@@ -35,6 +35,45 @@ async function readArtwork(name) {
     return { width, height, pixels: data.subarray(header[0].length) };
 }
 
+// Chromium now and then rasterises the dotted focus rectangle at a fractional scale in other
+// shades of grey (up to 23 of 255 seen), with nothing moved. A window or text off by even a
+// fraction of a pixel changes its edges by far more.
+const kShadingJitter = 40;
+
+// The largest difference of any colour channel of any pixel between two screenshots of the same
+// size, decoded by the browser in a blank page of its own.
+async function largestChange(browser, first, second) {
+    const page = await browser.newPage();
+    try {
+        return await page.evaluate(
+            async (...encoded) => {
+                const pixels = await Promise.all(
+                    encoded.map(async (text) => {
+                        const bytes = Uint8Array.from(atob(text), (letter) => letter.charCodeAt(0));
+                        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+                        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+                        const context = canvas.getContext("2d");
+                        context.drawImage(bitmap, 0, 0);
+                        return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+                    }),
+                );
+                if (pixels[0].length !== pixels[1].length) {
+                    return 255;
+                }
+                let largest = 0;
+                for (let at = 0; at < pixels[0].length; at += 1) {
+                    largest = Math.max(largest, Math.abs(pixels[0][at] - pixels[1][at]));
+                }
+                return largest;
+            },
+            Buffer.from(first).toString("base64"),
+            Buffer.from(second).toString("base64"),
+        );
+    } finally {
+        await page.close();
+    }
+}
+
 export default [
     {
         name: "the page starts with no fault, no other host, nothing stored",
@@ -123,67 +162,98 @@ export default [
         },
     },
     {
-        name: "the start window shows before the program and does not change as it takes over",
-        // Holding the module back needs puppeteer's request interception, which WebDriver lacks.
+        name: "the start window shows before any script of the site and does not change as it takes over",
+        // Holding the scripts back needs puppeteer's request interception, which WebDriver lacks.
         browsers: ["chromium", "firefox"],
         async run({ browser, site }) {
-            await withSite(site, async ({ origin }) => {
-                const { page, faults } = await openPage(browser, origin);
-                // The module is held back until the page without it has been looked at.
-                const held = [];
-                let released = false;
-                await page.setRequestInterception(true);
-                page.on("request", (request) => {
-                    if (!released && request.url().endsWith("/calcolo.js")) {
-                        held.push(request);
-                    } else {
-                        request.continue();
-                    }
-                });
-                await page.goto(`${origin}/`, { waitUntil: "domcontentloaded" });
-                await page.waitForFunction(
-                    () =>
-                        document.fonts.status === "loaded" &&
-                        [...document.images].every((image) => image.complete),
-                    { timeout: 20000 },
-                );
-                const before = await page.evaluate(() => {
-                    const window = document.querySelector('section[data-name="Formcen"]');
-                    window.prerendered = true;
-                    return {
-                        engine: document.documentElement.dataset.engine ?? null,
-                        shown: [...document.querySelectorAll("section.window:not([hidden])")].map(
-                            (section) => section.dataset.name,
-                        ),
-                    };
-                });
-                assertEqual(before, { engine: null, shown: ["Formcen"] }, "the page alone");
-                const alone = await page.screenshot();
+            // A screen wider than the windows' room, and a phone's, on which the backdrop shrinks:
+            // it must be painted at its final scale from the first.
+            const screens = [
+                { width: 1024, height: 768 },
+                { width: 360, height: 640 },
+            ];
+            for (const screen of screens) {
+                // A site of its own each time: a service worker in control would answer the
+                // scripts without the requests being held.
+                await withSite(site, async ({ origin }) => {
+                    const what = `${screen.width} x ${screen.height}`;
+                    const { page, faults } = await openPage(browser, origin, screen);
+                    // Every script file (the loader, the module) is held back until the page
+                    // without them has been looked at: what it shows then is its first paint.
+                    const held = [];
+                    let released = false;
+                    await page.setRequestInterception(true);
+                    page.on("request", (request) => {
+                        if (!released && /\.js$/.test(new URL(request.url()).pathname)) {
+                            held.push(request);
+                        } else {
+                            request.continue();
+                        }
+                    });
+                    // A held module script holds back the end of parsing too: not awaited yet.
+                    const loaded = page.goto(`${origin}/`, { waitUntil: "load" });
+                    // Once the page has been parsed to its end (not the blank page before it),
+                    // laid out with its faces, and its pictures are in.
+                    await page.waitForFunction(
+                        async () => {
+                            if (document.getElementById("errorbox") === null) {
+                                return false;
+                            }
+                            await new Promise((resolve) =>
+                                requestAnimationFrame(() => requestAnimationFrame(resolve)),
+                            );
+                            // Not document.fonts.status: Firefox has it "loading" until the
+                            // scripts held back have run.
+                            return (
+                                [...document.fonts].every((face) => face.status !== "loading") &&
+                                [...document.images].every((image) => image.complete)
+                            );
+                        },
+                        { timeout: 20000 },
+                    );
+                    const before = await page.evaluate(() => {
+                        const window = document.querySelector('section[data-name="Formcen"]');
+                        window.prerendered = true;
+                        return {
+                            engine: document.documentElement.dataset.engine ?? null,
+                            shown: [...document.querySelectorAll("section.window:not([hidden])")].map(
+                                (section) => section.dataset.name,
+                            ),
+                        };
+                    });
+                    assertEqual(before, { engine: null, shown: ["Formcen"] }, `the page alone, ${what}`);
+                    const alone = await page.screenshot();
 
-                released = true;
-                for (const request of held) {
-                    await request.continue();
-                }
-                await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
-                await page.evaluate(
-                    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
-                );
-                const after = await page.evaluate(() => ({
-                    windows: document.querySelectorAll("#stage section.window").length,
-                    takenOver: document.querySelector('section[data-name="Formcen"]').prerendered === true,
-                    focus: document.activeElement.id,
-                    active: document.querySelector('section[data-name="Formcen"]').classList.contains("active"),
-                }));
-                assertEqual(
-                    after,
-                    { windows: 2, takenOver: true, focus: "Formcen-Button1", active: true },
-                    "after the program took over",
-                );
-                const withProgram = await page.screenshot();
-                assert(alone.equals(withProgram), "the page changed as the program took over");
-                assertEqual(faults, [], "faults");
-                await page.close();
-            });
+                    released = true;
+                    for (const request of held) {
+                        await request.continue();
+                    }
+                    await loaded;
+                    await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
+                    await page.evaluate(
+                        () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+                    );
+                    const after = await page.evaluate(() => ({
+                        windows: document.querySelectorAll("#stage section.window").length,
+                        takenOver: document.querySelector('section[data-name="Formcen"]').prerendered === true,
+                        focus: document.activeElement.id,
+                        active: document.querySelector('section[data-name="Formcen"]').classList.contains("active"),
+                    }));
+                    assertEqual(
+                        after,
+                        { windows: 2, takenOver: true, focus: "Formcen-Button1", active: true },
+                        `after the program took over, ${what}`,
+                    );
+                    const withProgram = await page.screenshot();
+                    const change = await largestChange(browser, alone, withProgram);
+                    assert(
+                        change <= kShadingJitter,
+                        `the page changed as the program took over, ${what}: by ${change} of 255`,
+                    );
+                    assertEqual(faults, [], "faults");
+                    await page.close();
+                });
+            }
         },
     },
     {

@@ -1,0 +1,50 @@
+// Fits the backdrop to the screen and keeps it fitted. The build writes this into the page right
+// after the stage (site/assemble.py), so that it runs before the first paint: the start window is
+// painted at its final scale, with no shift when the program arrives.
+(() => {
+    const root = document.documentElement;
+    const stage = document.getElementById("stage");
+
+    // "?scale=1" (or any other positive number) holds the backdrop at that scale whatever the
+    // screen: pixel for pixel as the desktop draws it at that scale factor.
+    const heldScale = Number(new URLSearchParams(location.search).get("scale")) || null;
+
+    // The backdrop is the screen the windows were drawn for, scaled as a whole, up or down, so
+    // that the room the program says its windows need at their design places fills the viewport
+    // in one direction: on a board the drill is as large as the screen allows, on a phone it
+    // shrinks just enough to show both windows whole. The program then keeps its windows to the
+    // new backdrop.
+    function fitBackdrop() {
+        const width = root.clientWidth;
+        const height = root.clientHeight;
+        const roomWidth = Number(stage.dataset.roomWidth) || width;
+        const roomHeight = Number(stage.dataset.roomHeight) || height;
+        const fitted = heldScale ?? Math.min(width / roomWidth, height / roomHeight);
+        // A page with no size yet (a tab opened in the background) keeps the design's.
+        const scale = Number.isFinite(fitted) && fitted > 0 ? fitted : 1;
+        root.style.setProperty("--stage-scale", String(scale));
+        // In whole pixels of its own, as the program reads its size (clientWidth): a window the
+        // page centres on it stands where the program centres it, not a pixel off.
+        root.style.setProperty("--stage-width", `${Math.round(width / scale)}px`);
+        root.style.setProperty("--stage-height", `${Math.round(height / scale)}px`);
+        stage.dispatchEvent(new Event("fitted"));
+    }
+
+    // A zoom or a move to a screen of another density changes the resolution, not always the size.
+    function refitOnNewResolution() {
+        matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
+            "change",
+            () => {
+                fitBackdrop();
+                refitOnNewResolution();
+            },
+            { once: true },
+        );
+    }
+
+    fitBackdrop();
+    stage.addEventListener("room", fitBackdrop);
+    addEventListener("resize", fitBackdrop);
+    addEventListener("orientationchange", fitBackdrop);
+    refitOnNewResolution();
+})();

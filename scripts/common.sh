@@ -34,10 +34,11 @@ PACKAGE_PACKAGES=(dpkg-dev)
 
 # What building the browser edition needs: emscripten (whose optimizer runs
 # on node and wants the acorn module), the font tools that subset the fonts,
-# the fonts themselves, and libwebp's tools for the pictures.
+# the fonts themselves, libwebp's tools for the pictures, and terser for the
+# scripts.
 WEB_PACKAGES=(
     cmake ninja-build emscripten node-acorn
-    python3-fonttools python3-brotli fonts-liberation2 webp
+    python3-fonttools python3-brotli fonts-liberation2 webp node-terser
 )
 
 # node and npm from Debian, unless some node and npm are already there (a

@@ -9,6 +9,7 @@ import argparse
 import base64
 import hashlib
 import json
+import os
 import pathlib
 import re
 import shutil
@@ -18,7 +19,8 @@ import tempfile
 
 from fontTools import subset as font_subset
 
-# Copied as they are; sw.js is filled in below, index.html written with its styles in it.
+# Copied (the scripts minified); sw.js is filled in below, index.html written with its styles and
+# its inline script in it.
 SHELL_FILES = ["main.js", "manifest.webmanifest"]
 SERVICE_WORKER = "sw.js"
 
@@ -125,11 +127,31 @@ def minified(css):
     return css.strip()
 
 
-def minified_script(script):
-    """The script without its comment lines and indentation. Lines are kept, so that no statement
-    runs into the next; no line of the page's scripts starts inside a string."""
-    lines = (line.strip() for line in script.splitlines())
-    return "\n".join(line for line in lines if line and not line.startswith("//"))
+def minify_script(kind, source, target):
+    """The script as browsers need it (site/minify.mjs): kind is "module" or "script"."""
+    environment = dict(os.environ)
+    # Where Debian's node packages are, terser among them, whichever node runs this.
+    environment["NODE_PATH"] = os.pathsep.join(
+        filter(None, ["/usr/share/nodejs", environment.get("NODE_PATH")])
+    )
+    subprocess.run(
+        ["node", str(pathlib.Path(__file__).with_name("minify.mjs")), kind, str(source),
+         str(target)],
+        check=True,
+        env=environment,
+    )
+
+
+def minified_script(source, work):
+    """The text of a classic script, minified, for the page to hold."""
+    target = work / f"{source.stem}.min.js"
+    minify_script("script", source, target)
+    return target.read_text(encoding="utf-8")
+
+
+def without_comments(page):
+    """The page without its comments, which are for its readers here, not for browsers."""
+    return re.sub(r"\n?<!--.*?-->", "", page, flags=re.DOTALL)
 
 
 def hash_source(text):
@@ -137,13 +159,13 @@ def hash_source(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-def write_page(shell, target, start, pictures):
+def write_page(shell, target, start, pictures, work):
     """The page with its styles, the start window and the backdrop's fitting in it, so that the
     first paint needs no more than the page, one font and the pictures, at the final scale; the
     Content Security Policy admits exactly this style sheet and this script."""
     page = (shell / "index.html").read_text(encoding="utf-8")
     styles = minified((shell / "style.css").read_text(encoding="utf-8") + "\n" + start["rules"])
-    fitting = minified_script((shell / "fit.js").read_text(encoding="utf-8"))
+    fitting = minified_script(shell / "fit.js", work)
     replacements = [
         ('<link rel="stylesheet" href="style.css">', f"<style>{styles}</style>"),
         ("style-src 'self'", f"style-src 'self' {hash_source(styles)}"),
@@ -162,7 +184,7 @@ def write_page(shell, target, start, pictures):
         if page.count(old) != 1:
             sys.exit(f"index.html: expected {old!r} once")
         page = page.replace(old, new)
-    target.write_text(page, encoding="utf-8")
+    target.write_text(without_comments(page), encoding="utf-8")
 
 
 def write_service_worker(template, target, site):
@@ -175,7 +197,10 @@ def write_service_worker(template, target, site):
     text = template.read_text(encoding="utf-8")
     text = text.replace('"__SITE_VERSION__"', json.dumps(digest.hexdigest()[:16]))
     text = text.replace('["__SITE_FILES__"]', json.dumps(["./"] + files))
-    target.write_text(text, encoding="utf-8")
+    filled = target.with_suffix(".filled.js")
+    filled.write_text(text, encoding="utf-8")
+    minify_script("script", filled, target)
+    filled.unlink()
 
 
 def main():
@@ -195,10 +220,14 @@ def main():
         (site / folder).mkdir(parents=True)
 
     for name in SHELL_FILES:
-        shutil.copyfile(arguments.shell / name, site / name)
-    module = arguments.module
-    shutil.copyfile(module, site / module.name)
-    shutil.copyfile(module.with_suffix(".wasm"), site / module.with_suffix(".wasm").name)
+        if name.endswith(".js"):
+            minify_script("module", arguments.shell / name, site / name)
+        else:
+            shutil.copyfile(arguments.shell / name, site / name)
+    # The module as served is the one the page is written from.
+    module = site / arguments.module.name
+    minify_script("module", arguments.module, module)
+    shutil.copyfile(arguments.module.with_suffix(".wasm"), module.with_suffix(".wasm"))
 
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
@@ -208,7 +237,7 @@ def main():
             write_picture(
                 arguments.resources / f"{served.stem}.ppm", site / served, shown, work
             )
-    write_page(arguments.shell, site / "index.html", start, start["pictures"])
+        write_page(arguments.shell, site / "index.html", start, start["pictures"], work)
 
     for face in FONT_FACES:
         subset_font(

@@ -1,5 +1,6 @@
-// The page's loader: starts the program, reads out its judgements and its box, and lets the service worker keep
-// the site for offline use. The backdrop is fitted by the page itself before its first paint (site/fit.js).
+// The page's loader: starts the program, reads out its judgements and its box, and lets the
+// service worker keep the site for offline use. The backdrop is fitted by the page itself before
+// its first paint (site/fit.js).
 
 // What a window that judges shows once it has judged (the verdict, the answer, the remainder) is
 // read out by a screen reader through the live region, once per judgement: the observer runs
@@ -63,9 +64,19 @@ new MutationObserver(speakBox).observe(boxMessage, {
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
 
-if ("serviceWorker" in navigator) {
+// The worker is registered once the page's own files have come (the load event): it then copies
+// them for offline use from the HTTP cache rather than fetching them a second time, and takes no
+// bandwidth from the first paint.
+function keepForOffline() {
     // Without it the drill still works, only not offline: nothing to tell the child.
     navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+if ("serviceWorker" in navigator) {
+    if (document.readyState === "complete") {
+        keepForOffline();
+    } else {
+        window.addEventListener("load", keepForOffline, { once: true });
+    }
 }
 
 // The program's code, fetched with the very request the page's preload of it makes (index.html):
@@ -87,8 +98,8 @@ async function compile(imports) {
     }
 }
 
-// Imported only now, so that the worker is registered while the module is still on its way
-// (index.html has the browser fetch it at once).
+// Imported only now, once the page's listeners are in place (index.html has the browser fetch
+// the module at once).
 try {
     const { default: createCalcolo } = await import("./calcolo.js");
     await new Promise((resolve, reject) => {

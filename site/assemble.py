@@ -197,10 +197,7 @@ def write_service_worker(template, target, site):
     text = template.read_text(encoding="utf-8")
     text = text.replace('"__SITE_VERSION__"', json.dumps(digest.hexdigest()[:16]))
     text = text.replace('["__SITE_FILES__"]', json.dumps(["./"] + files))
-    filled = target.with_suffix(".filled.js")
-    filled.write_text(text, encoding="utf-8")
-    minify_script("script", filled, target)
-    filled.unlink()
+    target.write_text(text, encoding="utf-8")
 
 
 def main():

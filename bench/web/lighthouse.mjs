@@ -96,7 +96,8 @@ try {
                     .map(([name, score]) => `${name} ${score}`)
                     .join(", ")}; largest paint ${(largestPaint / 1000).toFixed(2)} s; ` +
                     `total blocking ${lhr.audits["total-blocking-time"].displayValue}; ` +
-                    `max input delay ${lhr.audits["max-potential-fid"].displayValue}`,
+                    `max input delay ${lhr.audits["max-potential-fid"].displayValue}; ` +
+                    `layout shift ${lhr.audits["cumulative-layout-shift"].displayValue}`,
             );
             if (failed.length > 0) {
                 console.log(`  not passed: ${failed.join(", ")}`);

@@ -138,12 +138,8 @@ try {
     show(`loading and taking over, ${loads.length} loads (warm)`, summarise(loads), interval);
 
     const drill = new Drill(page);
-    await drill.click("Formcen", "SpeedButton1");
-    await drill.type("5");
-    await drill.click("Formcen", "SpeedButton5");
-    await drill.type("7");
-    await drill.click("Formcen", "SpeedButton6");
-    await drill.type("12");
+    await drill.exercise("SpeedButton1", "5", "7", "12");
+    await drill.click("Formcan", "Button1");
     await session.send("Profiler.start");
     for (let click = 0; click < Number(values.clicks); click += 1) {
         await drill.click("Formcen", "SpeedButton7");

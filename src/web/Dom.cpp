@@ -5,28 +5,28 @@
 #include <charconv>
 #include <cstddef>
 
+// Each operation is one call into JavaScript (Dom.js): texts go as UTF-8 bytes the JavaScript
+// side reads in place, nodes as embind's handles. Through embind's generic calls each would be
+// several, every text copied into a string the JavaScript side then frees by calling back.
+extern "C" {
+emscripten::EM_VAL jsCreate(const char* tag, const char* className);
+void jsAppend(emscripten::EM_VAL parent, emscripten::EM_VAL node);
+void jsSetText(emscripten::EM_VAL node, const char* utf8, std::size_t length);
+void jsSetAttribute(emscripten::EM_VAL node, const char* name, const char* utf8,
+                    std::size_t length);
+void jsSetStyle(emscripten::EM_VAL node, const char* property, const char* utf8,
+                std::size_t length);
+void jsSetPixels(emscripten::EM_VAL node, const char* property, int pixels);
+void jsPlace(emscripten::EM_VAL node, int left, int top, int width, int height);
+void jsSetClass(emscripten::EM_VAL node, const char* className, bool present);
+void jsSetHidden(emscripten::EM_VAL node, bool hidden);
+}
+
 namespace dom {
 
 using emscripten::val;
 
 namespace {
-
-using emscripten::EM_VAL;
-
-// Each operation is one call into JavaScript (Dom.js): texts go as UTF-8 bytes the JavaScript
-// side reads in place, nodes as embind's handles. Through embind's generic calls each would be
-// several, every text copied into a string the JavaScript side then frees by calling back.
-extern "C" {
-EM_VAL jsCreate(const char* tag, const char* className);
-void jsAppend(EM_VAL parent, EM_VAL node);
-void jsSetText(EM_VAL node, const char* utf8, std::size_t length);
-void jsSetAttribute(EM_VAL node, const char* name, const char* utf8, std::size_t length);
-void jsSetStyle(EM_VAL node, const char* property, const char* utf8, std::size_t length);
-void jsSetPixels(EM_VAL node, const char* property, int pixels);
-void jsPlace(EM_VAL node, int left, int top, int width, int height);
-void jsSetClass(EM_VAL node, const char* className, bool present);
-void jsSetHidden(EM_VAL node, bool hidden);
-}
 
 std::string decimal(int number)
 {

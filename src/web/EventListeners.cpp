@@ -6,6 +6,10 @@
 #include <unordered_map>
 #include <utility>
 
+// A listener that hands its event straight to calcoloDispatch (EventListeners.js).
+extern "C" emscripten::EM_VAL jsListen(emscripten::EM_VAL target, const char* type, int id,
+                                       bool capture);
+
 namespace {
 
 using emscripten::val;
@@ -21,10 +25,6 @@ int nextId()
     static int last = 0;
     return ++last;
 }
-
-// A listener that hands its event straight to calcoloDispatch (EventListeners.js).
-extern "C" emscripten::EM_VAL jsListen(emscripten::EM_VAL target, const char* type, int id,
-                                       bool capture);
 
 void reportFault(const char* what)
 {

@@ -7,9 +7,9 @@
 #include <vector>
 
 // DOM event listeners that run C++. Each listener is a small JavaScript function that hands its
-// event and its number to the module's one exported dispatcher, so the page needs no eval and no
-// script of its own per listener. The listeners live as long as this object: its destructor removes
-// them.
+// event and its number to the module's one exported dispatcher, so the page needs no eval and
+// no script of its own per listener. The listeners live as long as this object: its destructor
+// removes them.
 class EventListeners
 {
 public:

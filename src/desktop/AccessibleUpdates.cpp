@@ -2,18 +2,18 @@
 
 namespace desktop {
 
-AccessibleUpdates::AccessibleUpdates() : m_replaced(QAccessible::installUpdateHandler(&relay))
+AccessibleUpdates::AccessibleUpdates()
 {
-    // A second front end while the first lives relays through the first.
-    if (m_replaced != &relay) {
-        s_next = m_replaced;
+    // A second front end while the first lives relays through the same relay.
+    if (s_living++ == 0) {
+        s_next = QAccessible::installUpdateHandler(&relay);
     }
 }
 
 AccessibleUpdates::~AccessibleUpdates()
 {
-    if (m_replaced != &relay) {
-        QAccessible::installUpdateHandler(m_replaced);
+    if (--s_living == 0) {
+        QAccessible::installUpdateHandler(s_next);
         s_next = nullptr;
     }
 }

@@ -12,8 +12,9 @@ namespace desktop {
 // focus arriving: it says the field's text but never its name, the prompt.
 // A hidden field has nothing to read out; shown, it is read as it is.
 //
-// For the life of the front end; whatever handled the updates before gets
-// them on, and back at the end.
+// For the life of the front ends: the first to start puts the relay in,
+// whatever handled the updates before gets them on, and gets them back when
+// the last one ends, in whichever order they end.
 class AccessibleUpdates
 {
 public:
@@ -27,7 +28,7 @@ private:
     static bool tellsOfHiddenText(const QAccessibleEvent& event);
 
     static inline QAccessible::UpdateHandler s_next = nullptr;
-    QAccessible::UpdateHandler m_replaced = nullptr;
+    static inline int s_living = 0;
 };
 
 } // namespace desktop

@@ -3,7 +3,24 @@
 #include "frame/WindowRules.h"
 
 #include <charconv>
-#include <map>
+#include <cstddef>
+
+// Each operation is one call into JavaScript (Dom.js): texts go as UTF-8 bytes the JavaScript
+// side reads in place, nodes as embind's handles. Through embind's generic calls each would be
+// several, every text copied into a string the JavaScript side then frees by calling back.
+extern "C" {
+emscripten::EM_VAL jsCreate(const char* tag, const char* className);
+void jsAppend(emscripten::EM_VAL parent, emscripten::EM_VAL node);
+void jsSetText(emscripten::EM_VAL node, const char* utf8, std::size_t length);
+void jsSetAttribute(emscripten::EM_VAL node, const char* name, const char* utf8,
+                    std::size_t length);
+void jsSetStyle(emscripten::EM_VAL node, const char* property, const char* utf8,
+                std::size_t length);
+void jsSetPixels(emscripten::EM_VAL node, const char* property, int pixels);
+void jsPlace(emscripten::EM_VAL node, int left, int top, int width, int height);
+void jsSetClass(emscripten::EM_VAL node, const char* className, bool present);
+void jsSetHidden(emscripten::EM_VAL node, bool hidden);
+}
 
 namespace dom {
 
@@ -11,48 +28,11 @@ using emscripten::val;
 
 namespace {
 
-// Node.TEXT_NODE
-constexpr int kTextNode = 3;
-
 std::string decimal(int number)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return std::string(digits, end);
-}
-
-// The page's own elements of one kind, as the page was built, and how many the program has taken.
-struct Prerendered
-{
-    val nodes = val::array();
-    int taken = 0;
-};
-
-val takeOver(const char* tag, const char* className)
-{
-    static std::map<std::string, Prerendered> kinds;
-    if (kinds.empty()) {
-        // The page's start focus is the program's to give, as it starts: given again, it tells
-        // the window it is active.
-        const val active = document()["activeElement"];
-        if (!active.isNull() && byId("stage").call<bool>("contains", active)) {
-            active.call<void>("blur");
-        }
-    }
-    // An element of no class (a label's underlined character) is named by its tag alone.
-    std::string selector = std::string("#stage ") + tag;
-    if (*className != '\0') {
-        selector += std::string(".") + className;
-    }
-    auto [found, first] = kinds.try_emplace(selector);
-    if (first) {
-        found->second.nodes = document().call<val>("querySelectorAll", selector);
-    }
-    Prerendered& kind = found->second;
-    if (kind.taken >= kind.nodes["length"].as<int>()) {
-        return val::null();
-    }
-    return kind.nodes[kind.taken++];
 }
 
 } // namespace
@@ -69,61 +49,47 @@ val byId(const char* id)
 
 val create(const char* tag, const char* className)
 {
-    val node = takeOver(tag, className);
-    if (node.isNull()) {
-        node = document().call<val>("createElement", std::string(tag));
-    }
-    node.set("className", std::string(className));
-    return node;
+    return val::take_ownership(jsCreate(tag, className));
 }
 
 void append(const val& parent, const val& node)
 {
-    if (!node["parentNode"].strictlyEquals(parent)) {
-        parent.call<void>("append", node);
-    }
+    jsAppend(parent.as_handle(), node.as_handle());
 }
 
-// The text node a node already has keeps it: WebKit drops a click whose press landed on a text
-// node replaced before the release (a button whose caption a verdict changes as it is pressed).
-void setText(val node, std::string_view utf8)
+void setText(const val& node, std::string_view utf8)
 {
-    val text = node["firstChild"];
-    if (!text.isNull() && text["nodeType"].as<int>() == kTextNode && text["nextSibling"].isNull()) {
-        text.set("data", std::string(utf8));
-        return;
-    }
-    node.set("textContent", std::string(utf8));
+    jsSetText(node.as_handle(), utf8.data(), utf8.size());
 }
 
 void setAttribute(const val& node, const char* name, std::string_view value)
 {
-    node.call<void>("setAttribute", std::string(name), std::string(value));
+    jsSetAttribute(node.as_handle(), name, value.data(), value.size());
 }
 
-// Through the style object, which the page's Content Security Policy allows, unlike a style
-// attribute written as text.
-void setStyle(const val& node, const char* property, const std::string& value)
+void setStyle(const val& node, const char* property, std::string_view value)
 {
-    node["style"].call<void>("setProperty", std::string(property), value);
+    jsSetStyle(node.as_handle(), property, value.data(), value.size());
 }
 
 void setPixels(const val& node, const char* property, int pixels)
 {
-    setStyle(node, property, decimal(pixels) + "px");
+    jsSetPixels(node.as_handle(), property, pixels);
 }
 
 void place(const val& node, const Placement& place)
 {
-    setPixels(node, "left", place.left);
-    setPixels(node, "top", place.top);
-    setPixels(node, "width", place.width);
-    setPixels(node, "height", place.height);
+    jsPlace(node.as_handle(), place.left, place.top, place.width, place.height);
 }
 
 void setClass(const val& node, const char* className, bool present)
 {
-    node["classList"].call<void>("toggle", std::string(className), present);
+    jsSetClass(node.as_handle(), className, present);
+}
+
+void setHidden(const val& node, bool hidden)
+{
+    jsSetHidden(node.as_handle(), hidden);
 }
 
 std::string cssColour(const Colour& colour)

@@ -1,10 +1,14 @@
 #include "web/EventListeners.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <exception>
 #include <unordered_map>
 #include <utility>
+
+// A listener that hands its event straight to calcoloDispatch (EventListeners.js).
+extern "C" emscripten::EM_VAL jsListen(emscripten::EM_VAL target, const char* type, int id,
+                                       bool capture);
 
 namespace {
 
@@ -42,8 +46,7 @@ void EventListeners::listen(const val& target, const std::string& type, Callback
 {
     const int id = nextId();
     callbacks().emplace(id, std::move(callback));
-    val function = val::module_property("dispatchEvent").call<val>("bind", val::null(), id);
-    target.call<void>("addEventListener", type, function, capture);
+    val function = val::take_ownership(jsListen(target.as_handle(), type.c_str(), id, capture));
     m_entries.push_back(Entry{target, type, function, capture, id});
 }
 
@@ -64,7 +67,7 @@ void EventListeners::dispatch(int id, const val& event)
     }
 }
 
-EMSCRIPTEN_BINDINGS(event_listeners)
+extern "C" EMSCRIPTEN_KEEPALIVE void calcoloDispatch(int id, emscripten::EM_VAL event)
 {
-    emscripten::function("dispatchEvent", &EventListeners::dispatch);
+    EventListeners::dispatch(id, val::take_ownership(event));
 }

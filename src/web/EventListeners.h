@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// DOM event listeners that run C++. Each listener is a JavaScript function made by binding the
-// module's one exported dispatcher to a number, so the page needs no eval and no script of its
-// own per listener. The listeners live as long as this object: its destructor removes them.
+// DOM event listeners that run C++. Each listener is a small JavaScript function that hands its
+// event and its number to the module's one exported dispatcher, so the page needs no eval and
+// no script of its own per listener. The listeners live as long as this object: its destructor
+// removes them.
 class EventListeners
 {
 public:

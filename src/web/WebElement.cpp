@@ -19,7 +19,7 @@ WebElement::WebElement(val node, const ElementDesign& design, const val& client,
     if (design.background) {
         dom::setStyle(m_node, "background-color", dom::cssColour(*design.background));
     }
-    m_node.set("hidden", !design.visible);
+    dom::setHidden(m_node, !design.visible);
     // What a screen reader says where the element's text does not say what it is: a name of
     // its own (a picture's is its text alternative, set by the picture box), or the text of the
     // label beside it, followed as it changes; then what it shows or does, and its access key.
@@ -51,7 +51,7 @@ void WebElement::showNode(bool visible)
     if (!visible && dom::document()["activeElement"].strictlyEquals(m_node)) {
         m_window.call<void>("focus", val::object());
     }
-    m_node.set("hidden", !visible);
+    dom::setHidden(m_node, !visible);
 }
 
 bool WebElement::isVisible() const

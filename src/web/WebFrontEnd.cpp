@@ -88,8 +88,7 @@ void WebFrontEnd::quit()
     for (const auto& [window, drawn] : m_windows) {
         drawn->hide();
     }
-    val ended = dom::byId("ended");
-    ended.set("hidden", false);
+    dom::setHidden(dom::byId("ended"), false);
     dom::byId("restart").call<void>("focus");
 }
 

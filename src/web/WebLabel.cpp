@@ -43,6 +43,10 @@ void WebLabel::setText(std::string_view text)
 // text, never markup.
 void WebLabel::draw()
 {
+    if (m_text.find(kMark) == std::string::npos) {
+        dom::setText(node(), m_text);
+        return;
+    }
     dom::setText(node(), "");
     std::string plain;
     const std::string_view text = m_text;

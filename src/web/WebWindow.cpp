@@ -61,7 +61,7 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setAttribute(m_node, "tabindex", "-1");
     dom::setPixels(m_node, "width", design.outerWidth);
     dom::setPixels(m_node, "height", design.outerHeight);
-    m_node.set("hidden", true);
+    dom::setHidden(m_node, true);
     // An alert has what it shows read out each time it changes, once, through the page's live
     // region (web/main.js); as an alert dialog Chromium would read the whole window as well, up
     // to four times over.
@@ -223,12 +223,12 @@ Placement WebWindow::backdrop() const
 
 void WebWindow::show()
 {
-    m_node.set("hidden", false);
+    dom::setHidden(m_node, false);
 }
 
 void WebWindow::hide()
 {
-    m_node.set("hidden", true);
+    dom::setHidden(m_node, true);
 }
 
 void WebWindow::raise()

@@ -247,6 +247,7 @@ private slots:
     void aFieldIsReadWhole();
     void aHiddenFieldTellsNothingOfItsText();
     void aSecondFrontEndChangesNothingOfWhatIsTold();
+    void anEarlierFrontEndEndingLeavesTheProgramsUpdatesAlone();
     void aVerdictGivenAgainWhileActiveIsAnnouncedAgain();
     void everyWindowIsToldInactiveJustBeforeItsActivation_data();
     void everyWindowIsToldInactiveJustBeforeItsActivation();
@@ -763,6 +764,28 @@ void AccessibilityTest::aSecondFrontEndChangesNothingOfWhatIsTold()
     QCOMPARE(withSecond.size(), 2);
     QCOMPARE(withSecond[0], alone[0]);
     QCOMPARE(withSecond[1], alone[1]);
+}
+
+// Front ends may end in any order: one that started before the program's
+// and ends while the program lives leaves the program's updates as they were,
+// and the updates come back to the listener when the last one ends.
+void AccessibilityTest::anEarlierFrontEndEndingLeavesTheProgramsUpdatesAlone()
+{
+    m_program.reset();
+    auto earlier = std::make_unique<desktop::AccessibleUpdates>();
+    m_program = std::make_unique<Program>();
+    earlier.reset();
+    FormcenWidget& formcen = m_program->Formcen;
+    const std::array fields{formcen.Edit1, formcen.Edit2, formcen.Edit3};
+    g_announcements.clear();
+
+    Child::click(formcen.SpeedButton1);
+
+    QVERIFY(std::none_of(fields.begin(), fields.end(), toldOfText));
+    QVERIFY(has(announcementsFor(formcen.Edit1), QAccessible::Focus));
+
+    m_program.reset();
+    QVERIFY(QAccessible::installUpdateHandler(&record) == &record);
 }
 
 // What a freshly started program tells as it takes "+" (the first list),

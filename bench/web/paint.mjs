@@ -15,6 +15,7 @@ import path from "node:path";
 import { parseArgs } from "node:util";
 import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
 import { Drill } from "../../tests/web/drill.mjs";
+import { median } from "./median.mjs";
 
 const { values } = parseArgs({
     options: {
@@ -29,11 +30,6 @@ if (!values.site) {
 }
 const pairs = Number(values.pairs);
 const clicks = Number(values.clicks);
-const median = (list) => {
-    const sorted = [...list].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // The page as it shows now, as plain HTML: no scripts, no module, no service worker; the policy
 // goes too, as it forbids the style attributes the saved page carries. Runs in the page.

@@ -5,8 +5,9 @@
 //     way, first cold (no HTTP cache) then warm (the HTTP cache kept); the aim: the median ratio
 //     at most 1.1; and from navigation to the moment a click on "+" is acted on (the program has
 //     started and listens) against the static page's paint, the aim at most 1.5;
-//  2. "VAI" released to the frame that paints the verdict, against a static page that only swaps
-//     the same texts in; the aim: the ratio of medians at most 1.2.
+//  2. "VAI" released to the verdict painted, against a static page that only puts in what the
+//     program changes and paints the same verdict (checked pixel for pixel); the aim: the ratio of
+//     medians at most 1.2.
 //   node bench/web/paint.mjs --site build/web [--pairs 12] [--clicks 30]
 import fs from "node:fs";
 import os from "node:os";
@@ -14,6 +15,7 @@ import path from "node:path";
 import { parseArgs } from "node:util";
 import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
 import { Drill } from "../../tests/web/drill.mjs";
+import { median } from "./median.mjs";
 
 const { values } = parseArgs({
     options: {
@@ -28,11 +30,6 @@ if (!values.site) {
 }
 const pairs = Number(values.pairs);
 const clicks = Number(values.clicks);
-const median = (list) => {
-    const sorted = [...list].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // The page as it shows now, as plain HTML: no scripts, no module, no service worker; the policy
 // goes too, as it forbids the style attributes the saved page carries. Runs in the page.
@@ -142,7 +139,9 @@ try {
 
     // "VAI" again and again on the same answer: each time the result window judges and shows.
     // Beside it, in a second tab, the same page saved just before "VAI" with a script that only
-    // swaps in the texts the program shows: the two take turns click by click.
+    // puts in what the program changes (texts, what shows, which window is active and on top,
+    // the focus on the result window's button), so that it paints the very same verdict: the
+    // two take turns click by click.
     await page.goto(real, { waitUntil: "load" });
     await page.waitForSelector("html[data-engine=ready]");
     const drill = new Drill(page);
@@ -152,32 +151,49 @@ try {
     await drill.type("7");
     await drill.click("Formcen", "SpeedButton6");
     await drill.type("12");
+    // Every element of the stage as the program leaves it; the stage keeps its elements throughout.
+    const stageState = () =>
+        [...document.querySelectorAll("#stage *")].map((node) => ({
+            className: node.getAttribute("class"),
+            style: node.getAttribute("style"),
+            hidden: node.hidden,
+            text: node.children.length === 0 ? node.textContent : null,
+            focused: node === document.activeElement,
+        }));
     const beforeVerdict = await page.evaluate(savedAsStatic);
+    const before = await page.evaluate(stageState);
     await drill.click("Formcen", "SpeedButton7");
-    const verdict = await page.evaluate(() =>
-        [...document.querySelectorAll("section[data-name=Formcan] .label")].map((label) => ({
-            id: label.id,
-            text: label.textContent,
-            hidden: label.hidden,
-        })),
-    );
+    const after = await page.evaluate(stageState);
     await drill.click("Formcan", "Button1");
+    const changes = after
+        .map((state, index) => ({ index, ...state }))
+        .filter((state, index) => JSON.stringify(state) !== JSON.stringify({ index, ...before[index] }));
+    const undo = changes.map(({ index }) => ({ index, ...before[index] }));
+    // The focus starts where the program had it (in the answer's field): where the focus was
+    // decides whether the button it moves to draws its focus rectangle.
     const swap = `
-        const verdict = ${JSON.stringify(verdict)};
-        const result = document.querySelector("section[data-name=Formcan]");
-        document.querySelector("section[data-name=Formcen] [data-name=SpeedButton7]")
-            .addEventListener("click", () => {
-                for (const label of verdict) {
-                    const node = document.getElementById(label.id);
-                    node.textContent = label.text;
-                    node.hidden = label.hidden;
-                }
-                result.hidden = false;
-                result.style.zIndex = "9";
-            });
-        result.querySelector("[data-name=Button1]").addEventListener("click", () => {
-            result.hidden = true;
-        });`;
+        const changes = ${JSON.stringify(changes)};
+        const undo = ${JSON.stringify(undo)};
+        const nodes = [...document.querySelectorAll("#stage *")];
+        const put = (state) => {
+            const node = nodes[state.index];
+            node.setAttribute("class", state.className);
+            node.setAttribute("style", state.style);
+            node.hidden = state.hidden;
+            if (typeof state.text === "string" && node.textContent !== state.text) {
+                node.textContent = state.text;
+            }
+            if (state.focused) {
+                node.focus();
+            }
+        };
+        undo.filter((state) => state.focused).forEach(put);
+        const go = document.querySelector("section[data-name=Formcen] [data-name=SpeedButton7]");
+        // A speed button never takes the focus, in the program as here.
+        go.addEventListener("mousedown", (event) => event.preventDefault());
+        go.addEventListener("click", () => changes.forEach(put));
+        document.querySelector("section[data-name=Formcan] [data-name=Button1]")
+            .addEventListener("click", () => undo.forEach(put));`;
     fs.writeFileSync(path.join(folder, "swap.js"), swap);
     fs.writeFileSync(
         path.join(folder, "swap.html"),
@@ -186,8 +202,34 @@ try {
     const { page: swapPage } = await openPage(browser, server.origin, { width: 1024, height: 700 });
     await swapPage.goto(`${server.origin}/swap.html`, { waitUntil: "load" });
     const swapDrill = new Drill(swapPage);
+
+    // The two verdicts must be the same picture, or the static one is no yardstick.
+    const verdictShot = async (which, driver) => {
+        await which.bringToFront();
+        await driver.click("Formcen", "SpeedButton7");
+        await which.evaluate(async () => {
+            await document.fonts.ready;
+            await Promise.all([...document.images].map((image) => image.decode().catch(() => {})));
+            await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+        });
+        const shot = await which.screenshot({ type: "png" });
+        await driver.click("Formcan", "Button1");
+        return shot;
+    };
+    const programShot = await verdictShot(page, drill);
+    const swapShot = await verdictShot(swapPage, swapDrill);
+    if (process.env.SHOTS) {
+        fs.writeFileSync(`${process.env.SHOTS}-program.png`, programShot);
+        fs.writeFileSync(`${process.env.SHOTS}-swap.png`, swapShot);
+    }
+    const sameLook = programShot.equals(swapShot);
+    console.log(`the static swap paints the program's verdict pixel for pixel: ${sameLook ? "yes" : "NO"}`);
+
+    // From the release to the frame that shows the verdict (its animation frame callback, before
+    // its style and layout), and to that frame painted (a message posted from the callback is
+    // taken after the frame's rendering).
     const timed = () => {
-        window.verdictTimes = [];
+        window.verdictTimes = { frame: [], painted: [] };
         let released = 0;
         const go = document.querySelector("section[data-name=Formcen] [data-name=SpeedButton7]");
         document.addEventListener(
@@ -199,10 +241,14 @@ try {
             },
             true,
         );
-        // After the button's own listener has run the handler: the next frame paints the verdict.
+        const afterRendering = new MessageChannel();
+        afterRendering.port1.onmessage = () => window.verdictTimes.painted.push(performance.now() - released);
         document.addEventListener("click", (event) => {
             if (event.target === go) {
-                requestAnimationFrame(() => window.verdictTimes.push(performance.now() - released));
+                requestAnimationFrame(() => {
+                    window.verdictTimes.frame.push(performance.now() - released);
+                    afterRendering.port2.postMessage(null);
+                });
             }
         });
     };
@@ -213,18 +259,23 @@ try {
         for (const [which, driver] of order) {
             await which.bringToFront();
             await driver.click("Formcen", "SpeedButton7");
-            await which.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+            await which.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
             await driver.click("Formcan", "Button1");
         }
     }
     const verdicts = await page.evaluate(() => window.verdictTimes);
     const swapped = await swapPage.evaluate(() => window.verdictTimes);
-    console.log(`"VAI" released to the frame that paints the verdict, ${verdicts.length} clicks (ms):`);
-    console.log(`  program:         ${verdicts.map((time) => time.toFixed(1)).join(" ")}`);
-    console.log(`  static swap:     ${swapped.map((time) => time.toFixed(1)).join(" ")}`);
+    const show = (list) => list.map((time) => time.toFixed(1)).join(" ");
+    console.log(`"VAI" released to the verdict, ${verdicts.painted.length} clicks (ms):`);
+    console.log(`  program, painted:     ${show(verdicts.painted)}`);
+    console.log(`  static swap, painted: ${show(swapped.painted)}`);
     console.log(
-        `  medians ${median(verdicts).toFixed(1)} and ${median(swapped).toFixed(1)}; ` +
-            `ratio ${(median(verdicts) / median(swapped)).toFixed(2)} (aim: at most 1.2)`,
+        `  to its frame: medians ${median(verdicts.frame).toFixed(1)} and ${median(swapped.frame).toFixed(1)}; ` +
+            `ratio ${(median(verdicts.frame) / median(swapped.frame)).toFixed(2)}`,
+    );
+    console.log(
+        `  to the frame painted: medians ${median(verdicts.painted).toFixed(1)} and ${median(swapped.painted).toFixed(1)}; ` +
+            `ratio ${(median(verdicts.painted) / median(swapped.painted)).toFixed(2)} (aim: at most 1.2)`,
     );
     if (faults.length > 0) {
         console.log(`faults: ${faults.join("; ")}`);

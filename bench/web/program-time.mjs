@@ -12,6 +12,7 @@
 import { parseArgs } from "node:util";
 import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
 import { Drill } from "../../tests/web/drill.mjs";
+import { median } from "./median.mjs";
 
 const { values } = parseArgs({
     options: {
@@ -24,11 +25,6 @@ if (!values.site || values.site.length !== 2) {
     process.exit(2);
 }
 const rounds = Number(values.rounds);
-const median = (list) => {
-    const sorted = [...list].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // Runs in the page before its own scripts.
 function watchStart() {

@@ -31,7 +31,7 @@ public:
     void raise() override;
     void activate() override;
     void hide() override;
-    // The live region reads out every judgement already (web/main.js): nothing more to tell.
+    // The live region reads out every judgement already (site/main.js): nothing more to tell.
     void presentAgain() override;
     void close() override;
     bool isVisible() const override;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The error box: the page's modal dialog with the caption, the stop sign, the message as plain
-// text (read out once the box is open, web/main.js) and one "OK". Only "OK", or Enter or Space on
+// text (read out once the box is open, site/main.js) and one "OK". Only "OK", or Enter or Space on
 // it, closes it: Escape does nothing, and Tab stays on "OK". It does not block: the handler that
 // failed has ended already, and the page goes on once the box is answered.
 class WebErrorBox

@@ -51,7 +51,7 @@ void WebFrontEnd::windowGone(const Form& window)
     std::erase_if(m_windows, [&window](const auto& each) { return each.first == &window; });
 }
 
-// The loader refits the backdrop at once, before the window is first placed on it.
+// The page refits the backdrop at once (site/fit.js), before the window is first placed on it.
 void WebFrontEnd::makeRoomFor(const FormDesign& design)
 {
     const Placement needed = WindowPlacement::roomFor(design, kRoomMargin);

@@ -18,8 +18,8 @@ class PageWindow;
 // The program drawn in the page: windows on the backdrop, the error box as the page's modal
 // dialog, and the page's own events (another tab or program taking the focus) told to the frame.
 // The box does not block: the handler that failed has ended when it opens, and the frame is told
-// the box was answered when the child presses "OK". The page's loader scales the backdrop to fit
-// the screen around the room the windows need, which the front end tells it (web/main.js); each
+// the box was answered when the child presses "OK". The page scales the backdrop to fit
+// the screen around the room the windows need, which the front end tells it (site/fit.js); each
 // time the backdrop takes a new size the windows keep to it.
 class WebFrontEnd : public FrontEnd
 {

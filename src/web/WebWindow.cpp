@@ -63,7 +63,7 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::setPixels(m_node, "height", design.outerHeight);
     dom::setHidden(m_node, true);
     // An alert has what it shows read out each time it changes, once, through the page's live
-    // region (web/main.js); as an alert dialog Chromium would read the whole window as well, up
+    // region (site/main.js); as an alert dialog Chromium would read the whole window as well, up
     // to four times over.
     if (design.role == WindowRole::Alert) {
         dom::setAttribute(m_node, "data-announce", "");

@@ -102,6 +102,17 @@ try {
             if (failed.length > 0) {
                 console.log(`  not passed: ${failed.join(", ")}`);
             }
+            // What blocks: the main thread's long tasks as the simulation times them, by the
+            // script they are charged to.
+            const longTasks = lhr.audits["long-tasks"]?.details?.items ?? [];
+            if (longTasks.length > 0) {
+                const named = (url) => (URL.canParse(url ?? "") ? new URL(url).pathname : url ?? "the browser");
+                console.log(
+                    `  long tasks: ${longTasks
+                        .map((task) => `${named(task.url)} at ${Math.round(task.startTime)} ms for ${Math.round(task.duration)} ms`)
+                        .join("; ")}`,
+                );
+            }
         } finally {
             await chrome.kill();
         }

@@ -13,6 +13,7 @@ import path from "node:path";
 import zlib from "node:zlib";
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
+import { median } from "./median.mjs";
 
 const kTypes = {
     ".html": "text/html; charset=utf-8",
@@ -59,11 +60,6 @@ if (!values.site) {
     console.error("usage: lighthouse.mjs --site FOLDER [--runs N]");
     process.exit(2);
 }
-
-const median = (list) => {
-    const sorted = [...list].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
-};
 
 const server = await startServer(path.resolve(values.site));
 const results = [];

@@ -79,14 +79,34 @@ if ("serviceWorker" in navigator) {
     }
 }
 
-// The program's code, fetched with the very request the page's preload of it makes (index.html):
-// same origin, no CORS, credentials included. Only then does WebKit use what it preloaded; the
-// request emscripten would make differs from a preload in WebKit's eyes, whatever the preload
-// says, and the file came twice.
+// The program arrives once the start window, which the page shows by itself, has been painted:
+// fetching and compiling it takes the processor, and on a machine of two cores that held the first
+// paint back by a fifth. Its code and its module are then fetched side by side.
 const kCode = new URL("calcolo.wasm", import.meta.url);
 
-async function compile(imports) {
-    const response = await fetch(kCode, { mode: "no-cors", credentials: "include" });
+function startWindowPainted() {
+    return new Promise((resolve) => {
+        const afterNextFrame = () => {
+            // A page in a tab the teacher has not looked at yet is painted only when it is shown:
+            // nothing to wait for.
+            if (document.hidden) {
+                resolve();
+                return;
+            }
+            // Called before the frame is drawn; the task after it comes once it is.
+            requestAnimationFrame(() => setTimeout(resolve, 0));
+        };
+        // The load event: the page's own files, the start window's fonts and pictures, have come.
+        if (document.readyState === "complete") {
+            afterNextFrame();
+        } else {
+            window.addEventListener("load", afterNextFrame, { once: true });
+        }
+    });
+}
+
+async function compile(code, imports) {
+    const response = await code;
     if (!response.ok) {
         throw new Error(`${kCode}: ${response.status}`);
     }
@@ -98,13 +118,16 @@ async function compile(imports) {
     }
 }
 
-// Imported only now, once the page's listeners are in place (index.html has the browser fetch
-// the module at once).
+// Started only now, once the page's listeners are in place.
 try {
+    await startWindowPainted();
+    const code = fetch(kCode);
+    // Its failure is the program's, met where its code is awaited.
+    code.catch(() => {});
     const { default: createCalcolo } = await import("./calcolo.js");
     await new Promise((resolve, reject) => {
         const instantiateWasm = (imports, receive) => {
-            compile(imports).then(({ instance, module }) => receive(instance, module), reject);
+            compile(code, imports).then(({ instance, module }) => receive(instance, module), reject);
             return {};
         };
         createCalcolo({ instantiateWasm }).then(resolve, reject);

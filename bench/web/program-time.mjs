@@ -2,7 +2,10 @@
 // load by load and click by click (the order flipped each round), each site on its own server:
 //   start   from the WebAssembly compiled and instantiated to the program started (the start
 //           window taken over and listening): emscripten's start, main() and every call it
-//           makes into the page, the layouts those calls force included;
+//           makes into the page, the layouts those calls force included; on a return visit
+//           (the browser's caches warm, its compiled code kept) and on a first visit (each in a
+//           fresh browser context: nothing cached, every function run for the first time, as
+//           Lighthouse loads the page);
 //   "VAI"   from the click's dispatch to the end of its handlers (the verdict written, the result
 //           window shown and given the focus), and from the release to the next animation
 //           frame, as paint.mjs times it.
@@ -74,9 +77,23 @@ try {
     for (const server of servers) {
         const { page, faults } = await openPage(browser, server.origin, { width: 1024, height: 700 });
         await page.evaluateOnNewDocument(watchStart);
-        sides.push({ page, faults, origin: server.origin, starts: [] });
+        sides.push({ page, faults, origin: server.origin, starts: [], firstStarts: [] });
     }
     const turns = (round) => (round % 2 === 0 ? sides : [...sides].reverse());
+    for (let round = 0; round < rounds; round += 1) {
+        for (const side of turns(round)) {
+            const context = await browser.createBrowserContext();
+            try {
+                const page = await context.newPage();
+                await page.setViewport({ width: 1024, height: 700 });
+                await page.evaluateOnNewDocument(watchStart);
+                await loadSite(page, side.origin);
+                side.firstStarts.push(await page.evaluate(() => window.startedAt - window.compiledAt));
+            } finally {
+                await context.close();
+            }
+        }
+    }
     for (let round = 0; round < rounds; round += 1) {
         for (const side of turns(round)) {
             await side.page.bringToFront();
@@ -110,7 +127,8 @@ try {
         );
     };
     console.log(`medians of ${rounds} rounds (ms)${" ".repeat(32)}first second`);
-    show("start: compiled to started", (side) => side.starts);
+    show("start, first visit: compiled to started", (side) => side.firstStarts);
+    show("start, return visit: compiled to started", (side) => side.starts);
     show('"VAI": its handlers', (side) => side.handlers);
     show('"VAI": released to the next frame', (side) => side.frames);
     for (const side of sides) {

@@ -6,6 +6,7 @@
 #include "web/PageWindow.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 using emscripten::val;
@@ -17,10 +18,22 @@ constexpr const char* kProgramFile = "calcolo-mentale";
 // Backdrop left around the windows' room when it is scaled to fit the screen, in its own pixels.
 constexpr int kRoomMargin = 8;
 
+// What the page says of one side of the room, 0 where it says nothing.
+int roomSide(const val& stage, const char* attribute)
+{
+    const double side =
+        val::global("Number")(stage.call<val>("getAttribute", std::string(attribute))).as<double>();
+    return side >= 1 && side <= std::numeric_limits<int>::max() ? static_cast<int>(side) : 0;
+}
+
 } // namespace
 
 WebFrontEnd::WebFrontEnd()
-    : m_stage(dom::byId("stage")), m_box([this] {
+    : m_stage(dom::byId("stage")),
+      // The page the build wrote (site/prerender.mjs) makes room for the start windows already,
+      // and its backdrop is fitted to that room before the first paint.
+      m_room{0, 0, roomSide(m_stage, "data-room-width"), roomSide(m_stage, "data-room-height")},
+      m_box([this] {
           if (m_boxAnswered) {
               std::exchange(m_boxAnswered, nullptr)();
           }
@@ -52,9 +65,14 @@ void WebFrontEnd::windowGone(const Form& window)
 }
 
 // The page refits the backdrop at once (site/fit.js), before the window is first placed on it.
+// Only when the window needs more room than the page gives: a refit forces a layout of the page
+// then and there, in the middle of the program's start.
 void WebFrontEnd::makeRoomFor(const FormDesign& design)
 {
     const Placement needed = WindowPlacement::roomFor(design, kRoomMargin);
+    if (needed.width <= m_room.width && needed.height <= m_room.height) {
+        return;
+    }
     m_room.width = std::max(m_room.width, needed.width);
     m_room.height = std::max(m_room.height, needed.height);
     dom::setAttribute(m_stage, "data-room-width", std::to_string(m_room.width));

@@ -4,10 +4,9 @@
 #include "web/PageFocus.h"
 
 PageWindow::PageWindow(WindowEvents& events, Form& window, const FormDesign& design,
-                       const emscripten::val& stage, const PageFocus& page,
-                       std::function<void()> gone)
+                       const Backdrop& backdrop, const PageFocus& page, std::function<void()> gone)
     : m_events(events), m_form(window), m_design(design), m_page(page), m_gone(std::move(gone)),
-      m_window(design, stage, this->events())
+      m_window(design, backdrop, this->events())
 {
     if (design.place == WindowPlace::Fixed) {
         m_window.moveTo(design.left, design.top);

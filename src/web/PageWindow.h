@@ -18,7 +18,7 @@ class PageWindow : public ToolkitWindow
 public:
     // `gone` runs as it is destroyed.
     PageWindow(WindowEvents& events, Form& window, const FormDesign& design,
-               const emscripten::val& stage, const PageFocus& page, std::function<void()> gone);
+               const Backdrop& backdrop, const PageFocus& page, std::function<void()> gone);
     ~PageWindow() override;
 
     Element* element(std::string_view name) override;

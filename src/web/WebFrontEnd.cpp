@@ -29,17 +29,18 @@ int roomSide(const val& stage, const char* attribute)
 } // namespace
 
 WebFrontEnd::WebFrontEnd()
-    : m_stage(dom::byId("stage")),
+    : m_backdrop(dom::byId("stage")),
       // The page the build wrote (site/prerender.mjs) makes room for the start windows already,
       // and its backdrop is fitted to that room before the first paint.
-      m_room{0, 0, roomSide(m_stage, "data-room-width"), roomSide(m_stage, "data-room-height")},
+      m_room{0, 0, roomSide(m_backdrop.node(), "data-room-width"),
+             roomSide(m_backdrop.node(), "data-room-height")},
       m_box([this] {
           if (m_boxAnswered) {
               std::exchange(m_boxAnswered, nullptr)();
           }
       })
 {
-    m_stageListeners.listen(m_stage, "fitted", [this](const val&) { backdropFitted(); });
+    m_stageListeners.listen(m_backdrop.node(), "fitted", [this](const val&) { backdropFitted(); });
 }
 
 WebFrontEnd::~WebFrontEnd() = default;
@@ -52,7 +53,7 @@ void WebFrontEnd::connect(WindowEvents& events)
 
 std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& window, const FormDesign& design)
 {
-    auto drawn = std::make_unique<PageWindow>(*m_events, window, design, m_stage, *m_pageFocus,
+    auto drawn = std::make_unique<PageWindow>(*m_events, window, design, m_backdrop, *m_pageFocus,
                                               [this, &window] { windowGone(window); });
     m_windows.emplace_back(&window, drawn.get());
     makeRoomFor(design);
@@ -75,13 +76,15 @@ void WebFrontEnd::makeRoomFor(const FormDesign& design)
     }
     m_room.width = std::max(m_room.width, needed.width);
     m_room.height = std::max(m_room.height, needed.height);
-    dom::setAttribute(m_stage, "data-room-width", std::to_string(m_room.width));
-    dom::setAttribute(m_stage, "data-room-height", std::to_string(m_room.height));
-    m_stage.call<bool>("dispatchEvent", val::global("Event").new_(std::string("room")));
+    const val& stage = m_backdrop.node();
+    dom::setAttribute(stage, "data-room-width", std::to_string(m_room.width));
+    dom::setAttribute(stage, "data-room-height", std::to_string(m_room.height));
+    stage.call<bool>("dispatchEvent", val::global("Event").new_(std::string("room")));
 }
 
 void WebFrontEnd::backdropFitted()
 {
+    m_backdrop.measure();
     for (const auto& [window, drawn] : m_windows) {
         drawn->keepOnBackdrop();
     }

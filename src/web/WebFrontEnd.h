@@ -2,6 +2,7 @@
 
 #include "frame/Design.h"
 #include "frame/FrontEnd.h"
+#include "web/Backdrop.h"
 #include "web/EventListeners.h"
 #include "web/PageFocus.h"
 #include "web/WebErrorBox.h"
@@ -41,7 +42,7 @@ private:
     void makeRoomFor(const FormDesign& design);
     void backdropFitted();
 
-    emscripten::val m_stage;
+    Backdrop m_backdrop;
     Placement m_room{};
     WebErrorBox m_box;
     std::function<void()> m_boxAnswered;

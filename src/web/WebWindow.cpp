@@ -49,8 +49,8 @@ bool takesFocusOnPress(const val& node)
 
 } // namespace
 
-WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
-    : m_design(design), m_stage(stage), m_events(std::move(events)),
+WebWindow::WebWindow(const FormDesign& design, const Backdrop& backdrop, Events events)
+    : m_design(design), m_backdrop(backdrop), m_events(std::move(events)),
       m_node(dom::create("section", "window")), m_titleBar(dom::create("div", "titlebar")),
       m_client(dom::create("div", "client"))
 {
@@ -86,7 +86,7 @@ WebWindow::WebWindow(const FormDesign& design, const val& stage, Events events)
     dom::applyFont(m_client, design.font);
     dom::append(m_node, m_titleBar);
     dom::append(m_node, m_client);
-    dom::append(stage, m_node);
+    dom::append(backdrop.node(), m_node);
 
     for (const ElementDesign& element : design.elements) {
         m_elements.push_back(createElement(element));
@@ -218,7 +218,7 @@ void WebWindow::keepOnBackdrop()
 
 Placement WebWindow::backdrop() const
 {
-    return {0, 0, m_stage["clientWidth"].as<int>(), m_stage["clientHeight"].as<int>()};
+    return m_backdrop.area();
 }
 
 void WebWindow::show()
@@ -365,8 +365,9 @@ void WebWindow::drag(const val& event)
         return;
     }
     // The backdrop is scaled to fit the screen: the pointer moves in screen pixels.
-    const double onScreen = m_stage.call<val>("getBoundingClientRect")["width"].as<double>();
-    const double own = m_stage["offsetWidth"].as<double>();
+    const val& stage = m_backdrop.node();
+    const double onScreen = stage.call<val>("getBoundingClientRect")["width"].as<double>();
+    const double own = stage["offsetWidth"].as<double>();
     const double scale = own > 0 && onScreen > 0 ? onScreen / own : 1.0;
     const double x = event["clientX"].as<double>();
     const double y = event["clientY"].as<double>();

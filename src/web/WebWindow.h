@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Design.h"
+#include "web/Backdrop.h"
 #include "web/EventListeners.h"
 #include "web/WebElement.h"
 
@@ -31,7 +32,7 @@ public:
         std::function<void()> closeRequested; // its close box
     };
 
-    WebWindow(const FormDesign& design, const emscripten::val& stage, Events events);
+    WebWindow(const FormDesign& design, const Backdrop& backdrop, Events events);
     ~WebWindow();
 
     WebWindow(const WebWindow&) = delete;
@@ -77,7 +78,7 @@ private:
     void moveWithinReach(int left, int top);
 
     const FormDesign& m_design;
-    emscripten::val m_stage;
+    const Backdrop& m_backdrop;
     Events m_events;
     emscripten::val m_node;
     emscripten::val m_titleBar;

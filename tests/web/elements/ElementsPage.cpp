@@ -164,7 +164,9 @@ int main()
     };
     events.focusEntered = [] { report("focus in"); };
     events.closeRequested = [] { report("close"); };
-    window() = std::make_unique<WebWindow>(kDesign, dom::byId("stage"), events);
+    // Never destroyed, as the window on it.
+    static const Backdrop backdrop(dom::byId("stage"));
+    window() = std::make_unique<WebWindow>(kDesign, backdrop, events);
     window()->moveTo(40, 30);
     window()->show();
     window()->setActiveLook(true);

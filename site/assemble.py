@@ -169,9 +169,11 @@ def write_page(shell, target, start, pictures, work):
     replacements = [
         ('<link rel="stylesheet" href="style.css">', f"<style>{styles}</style>"),
         ("style-src 'self'", f"style-src 'self' {hash_source(styles)}"),
-        ('<script src="fit.js"></script>', f"<script>{fitting}</script>"),
         ("script-src 'self'", f"script-src 'self' {hash_source(fitting)}"),
-        ('<div id="stage" class="stage"></div>', f'<div id="stage" class="stage"{start["stage"]}>{start["markup"]}</div>'),
+        (
+            '<div id="stage" class="stage"><script src="fit.js"></script></div>',
+            f'<div id="stage" class="stage"{start["stage"]}><script>{fitting}</script>{start["markup"]}</div>',
+        ),
         (
             "<!-- The start window's pictures. -->",
             "\n".join(

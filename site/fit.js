@@ -1,6 +1,7 @@
-// Fits the backdrop to the screen and keeps it fitted. The build writes this into the page right
-// after the stage (site/assemble.py), so that it runs before the first paint: the start window is
-// painted at its final scale, with no shift when the program arrives.
+// Fits the backdrop to the screen and keeps it fitted. The build writes this into the page at the
+// start of the stage (site/assemble.py), so that it runs before the first paint: the start window
+// is painted at its final scale, with no shift when the program arrives. The windows are not there
+// yet, so the size it reads costs a layout of nearly nothing.
 (() => {
     const root = document.documentElement;
     const stage = document.getElementById("stage");

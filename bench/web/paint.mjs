@@ -16,6 +16,7 @@ import { parseArgs } from "node:util";
 import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
 import { Drill } from "../../tests/web/drill.mjs";
 import { median } from "./median.mjs";
+import { staticCopyOf } from "./static-copy.mjs";
 
 const { values } = parseArgs({
     options: {
@@ -31,23 +32,6 @@ if (!values.site) {
 const pairs = Number(values.pairs);
 const clicks = Number(values.clicks);
 
-// The page as it shows now, as plain HTML: no scripts, no module, no service worker; the policy
-// goes too, as it forbids the style attributes the saved page carries. Runs in the page.
-function savedAsStatic() {
-    const copy = document.documentElement.cloneNode(true);
-    for (const node of copy.querySelectorAll(
-        "script, link[rel=manifest], link[rel=modulepreload], link[rel=preload][as=fetch], " +
-            "meta[http-equiv=Content-Security-Policy]",
-    )) {
-        node.remove();
-    }
-    copy.removeAttribute("data-engine");
-    for (const field of copy.querySelectorAll("input")) {
-        field.setAttribute("value", document.getElementById(field.id).value);
-    }
-    return `<!doctype html>\n${copy.outerHTML}`;
-}
-
 // A copy of the site with the static page beside the real one.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "calcolo-paint-"));
 fs.cpSync(path.resolve(values.site), folder, { recursive: true });
@@ -57,11 +41,7 @@ const browser = await launch("chromium");
 try {
     const { page, faults } = await openPage(browser, server.origin, { width: 1024, height: 700 });
     await loadSite(page, server.origin);
-    await page.evaluate(async () => {
-        await document.fonts.ready;
-        await Promise.all([...document.images].map((image) => image.decode().catch(() => {})));
-    });
-    fs.writeFileSync(path.join(folder, "static.html"), await page.evaluate(savedAsStatic));
+    fs.writeFileSync(path.join(folder, "static.html"), await staticCopyOf(page));
 
     const session = await page.createCDPSession();
     await session.send("Network.enable");
@@ -152,15 +132,16 @@ try {
     await drill.click("Formcen", "SpeedButton6");
     await drill.type("12");
     // Every element of the stage as the program leaves it; the stage keeps its elements throughout.
+    // Its script (the backdrop's fitting) is not in the static copy.
     const stageState = () =>
-        [...document.querySelectorAll("#stage *")].map((node) => ({
+        [...document.querySelectorAll("#stage *:not(script)")].map((node) => ({
             className: node.getAttribute("class"),
             style: node.getAttribute("style"),
             hidden: node.hidden,
             text: node.children.length === 0 ? node.textContent : null,
             focused: node === document.activeElement,
         }));
-    const beforeVerdict = await page.evaluate(savedAsStatic);
+    const beforeVerdict = await staticCopyOf(page);
     const before = await page.evaluate(stageState);
     await drill.click("Formcen", "SpeedButton7");
     const after = await page.evaluate(stageState);
@@ -174,7 +155,7 @@ try {
     const swap = `
         const changes = ${JSON.stringify(changes)};
         const undo = ${JSON.stringify(undo)};
-        const nodes = [...document.querySelectorAll("#stage *")];
+        const nodes = [...document.querySelectorAll("#stage *:not(script)")];
         const put = (state) => {
             const node = nodes[state.index];
             node.setAttribute("class", state.className);

@@ -1,8 +1,9 @@
 #include "web/EventListeners.h"
 
+#include "web/ListenerGuard.h"
+
 #include <emscripten/emscripten.h>
 
-#include <exception>
 #include <unordered_map>
 #include <utility>
 
@@ -46,8 +47,8 @@ void EventListeners::listen(const val& target, const std::string& type, Callback
 {
     const int id = nextId();
     callbacks().emplace(id, std::move(callback));
-    val function = val::take_ownership(jsListen(target.as_handle(), type.c_str(), id, capture));
-    m_entries.push_back(Entry{target, type, function, capture, id});
+    m_entries.emplace_back(target, type, jsListen(target.as_handle(), type.c_str(), id, capture),
+                           capture, id);
 }
 
 void EventListeners::dispatch(int id, const val& event)
@@ -58,13 +59,7 @@ void EventListeners::dispatch(int id, const val& event)
     }
     // A copy: the callback may remove its own listener.
     const Callback callback = found->second;
-    try {
-        callback(event);
-    } catch (const std::exception& failure) {
-        reportFault(failure.what());
-    } catch (...) {
-        reportFault("unknown failure");
-    }
+    runGuarded(callback, event, reportFault);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void calcoloDispatch(int id, emscripten::EM_VAL event)

@@ -2,9 +2,9 @@
 
 #include <emscripten/val.h>
 
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 // DOM event listeners that run C++. Each listener is a small JavaScript function that hands its
 // event and its number to the module's one exported dispatcher, so the page needs no eval and
@@ -32,6 +32,14 @@ public:
 private:
     struct Entry
     {
+        // Made in place: even a handle moved out of a temporary is released with a call.
+        Entry(const emscripten::val& target, const std::string& type, emscripten::EM_VAL function,
+              bool capture, int id)
+            : target(target), type(type), function(emscripten::val::take_ownership(function)),
+              capture(capture), id(id)
+        {
+        }
+
         emscripten::val target;
         std::string type;
         emscripten::val function;
@@ -39,5 +47,6 @@ private:
         int id = 0;
     };
 
-    std::vector<Entry> m_entries;
+    // Never moved once listening: copying a handle to the page costs a call into it.
+    std::deque<Entry> m_entries;
 };

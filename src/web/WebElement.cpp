@@ -22,15 +22,10 @@ WebElement::WebElement(val node, const ElementDesign& design, const val& client,
     dom::setHidden(m_node, !design.visible);
     // What a screen reader says where the element's text does not say what it is: a name of
     // its own (a picture's is its text alternative, set by the picture box), or the text of the
-    // label beside it, followed as it changes; then what it shows or does, and its access key.
-    const std::string windowName = window["dataset"]["name"].as<std::string>();
-    dom::setAttribute(m_node, "id", windowName + "-" + std::string(design.name));
+    // label beside it (named by its window, WebWindow::identify), followed as it changes; then
+    // what it shows or does, and its access key.
     if (!design.accessibleName.empty() && design.kind != ElementKind::PictureBox) {
         dom::setAttribute(m_node, "aria-label", design.accessibleName);
-    }
-    if (!design.labelledBy.empty()) {
-        dom::setAttribute(m_node, "aria-labelledby",
-                          windowName + "-" + std::string(design.labelledBy));
     }
     if (!design.accessibleDescription.empty()) {
         dom::setAttribute(m_node, "aria-description", design.accessibleDescription);

@@ -29,7 +29,8 @@ public:
     virtual Element& frameElement() = 0;
 
     // A handle to the element: copies share the one DOM node.
-    emscripten::val node() const { return m_node; }
+    const emscripten::val& node() const { return m_node; }
+    emscripten::val& node() { return m_node; }
     const ElementDesign& design() const { return m_design; }
 
 protected:

@@ -90,6 +90,7 @@ WebWindow::WebWindow(const FormDesign& design, const Backdrop& backdrop, Events 
 
     for (const ElementDesign& element : design.elements) {
         m_elements.push_back(createElement(element));
+        identify(*m_elements.back());
     }
 
     // Before the press reaches whatever it lands on: an inactive window is activated first.
@@ -183,6 +184,19 @@ std::unique_ptr<WebElement> WebWindow::createElement(const ElementDesign& elemen
         return std::make_unique<WebPictureBox>(element, m_client, m_node);
     }
     return nullptr;
+}
+
+// The page's ids are one set for both windows, which may each have a Label1: an element's id
+// carries its window's name.
+void WebWindow::identify(const WebElement& element) const
+{
+    const std::string prefix = std::string(m_design.name) + "-";
+    const ElementDesign& design = element.design();
+    dom::setAttribute(element.node(), "id", prefix + std::string(design.name));
+    if (!design.labelledBy.empty()) {
+        dom::setAttribute(element.node(), "aria-labelledby",
+                          prefix + std::string(design.labelledBy));
+    }
 }
 
 WebElement* WebWindow::element(std::string_view name) const

@@ -68,6 +68,7 @@ public:
 
 private:
     std::unique_ptr<WebElement> createElement(const ElementDesign& element);
+    void identify(const WebElement& element) const;
     // Whether the element at this place in the design can take the focus, or be clicked, now.
     bool isAble(std::size_t element) const;
     void moveFocus(int step);

@@ -84,25 +84,21 @@ if ("serviceWorker" in navigator) {
 // paint back by a fifth. Its code and its module are then fetched side by side.
 const kCode = new URL("calcolo.wasm", import.meta.url);
 
-function startWindowPainted() {
-    return new Promise((resolve) => {
-        const afterNextFrame = () => {
-            // A page in a tab the teacher has not looked at yet is painted only when it is shown:
-            // nothing to wait for.
-            if (document.hidden) {
-                resolve();
-                return;
-            }
-            // Called before the frame is drawn; the task after it comes once it is.
-            requestAnimationFrame(() => setTimeout(resolve, 0));
-        };
-        // The load event: the page's own files, the start window's fonts and pictures, have come.
-        if (document.readyState === "complete") {
-            afterNextFrame();
-        } else {
-            window.addEventListener("load", afterNextFrame, { once: true });
-        }
-    });
+async function startWindowPainted() {
+    // The load event: the page's own files, the start window's fonts and pictures, have come.
+    if (document.readyState !== "complete") {
+        await new Promise((resolve) => window.addEventListener("load", resolve, { once: true }));
+    }
+    // A picture that has come is decoded, and painted, a frame or two later.
+    await Promise.all(
+        [...document.querySelectorAll("#stage img")].map((picture) => picture.decode().catch(() => {})),
+    );
+    // A page in a tab the teacher has not looked at yet is painted only when it is shown: nothing
+    // to wait for.
+    if (!document.hidden) {
+        // Called before the frame is drawn; the task after it comes once it is.
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    }
 }
 
 async function compile(code, imports) {

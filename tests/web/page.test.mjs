@@ -504,6 +504,47 @@ export default [
         },
     },
     {
+        // On a machine of two cores, fetching and compiling the program beside the first paint
+        // held it back by a fifth.
+        name: "the program is fetched only once the start window has been painted",
+        browsers: ["chromium"],
+        async run({ browser, site }) {
+            await withSite(site, async ({ origin }) => {
+                const { page, faults } = await openPage(browser, origin);
+                await loadSite(page, origin);
+                const found = await page.evaluate(async () => {
+                    const painted = await new Promise((resolve) => {
+                        new PerformanceObserver((list) => {
+                            const pictures = list
+                                .getEntries()
+                                .filter((entry) => entry.element?.closest("section[data-name=Formcen]"));
+                            if (pictures.length > 0) {
+                                resolve(Math.max(...pictures.map((entry) => entry.renderTime || entry.loadTime)));
+                            }
+                        }).observe({ type: "element", buffered: true });
+                    });
+                    const fetched = (name) =>
+                        performance
+                            .getEntriesByType("resource")
+                            .find((entry) => new URL(entry.name).pathname.endsWith(name))?.startTime;
+                    return {
+                        painted,
+                        module: fetched("/calcolo.js"),
+                        code: fetched("/calcolo.wasm"),
+                        named: document.querySelectorAll(
+                            "link[rel=modulepreload], link[rel=preload][as=fetch]",
+                        ).length,
+                    };
+                });
+                assertEqual(found.named, 0, "preloads of the program in the page");
+                assert(found.module >= found.painted, `module fetched at ${found.module} ms, window painted at ${found.painted} ms`);
+                assert(found.code >= found.painted, `code fetched at ${found.code} ms, window painted at ${found.painted} ms`);
+                assertEqual(faults, [], "faults");
+                await page.close();
+            });
+        },
+    },
+    {
         name: "Chromium finds the site installable",
         browsers: ["chromium"],
         async run({ browser, site }) {

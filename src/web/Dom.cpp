@@ -18,6 +18,8 @@ void jsSetStyle(emscripten::EM_VAL node, const char* property, const char* utf8,
                 std::size_t length);
 void jsSetPixels(emscripten::EM_VAL node, const char* property, int pixels);
 void jsPlace(emscripten::EM_VAL node, int left, int top, int width, int height);
+void jsSetFont(emscripten::EM_VAL node, int pixels, bool bold, bool italic, const char* colour,
+               std::size_t length);
 void jsSetClass(emscripten::EM_VAL node, const char* className, bool present);
 void jsSetHidden(emscripten::EM_VAL node, bool hidden);
 }
@@ -108,10 +110,9 @@ std::string cssColour(const Colour& colour)
 
 void applyFont(const val& node, const FontDesign& font)
 {
-    setPixels(node, "font-size", font.pixelHeight);
-    setStyle(node, "font-weight", WindowRules::isBold(font.style) ? "bold" : "normal");
-    setStyle(node, "font-style", WindowRules::isItalic(font.style) ? "italic" : "normal");
-    setStyle(node, "color", cssColour(font.colour));
+    const std::string colour = cssColour(font.colour);
+    jsSetFont(node.as_handle(), font.pixelHeight, WindowRules::isBold(font.style),
+              WindowRules::isItalic(font.style), colour.data(), colour.size());
 }
 
 bool isTab(const emscripten::val& keyEvent)

@@ -84,6 +84,16 @@ mergeInto(LibraryManager.library, {
         style.setProperty("height", height + "px");
     },
 
+    // Size, weight, slant and colour in one call: every element with a font of its own sets all four.
+    jsSetFont__deps: ["$Emval"],
+    jsSetFont: function (node, pixels, bold, italic, colour, length) {
+        const style = Emval.toValue(node).style;
+        style.setProperty("font-size", pixels + "px");
+        style.setProperty("font-weight", bold ? "bold" : "normal");
+        style.setProperty("font-style", italic ? "italic" : "normal");
+        style.setProperty("color", UTF8ToString(colour, length));
+    },
+
     jsSetClass__deps: ["$Emval"],
     jsSetClass: function (node, className, present) {
         Emval.toValue(node).classList.toggle(UTF8ToString(className), !!present);

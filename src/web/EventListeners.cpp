@@ -7,7 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
-// A listener that hands its event straight to calcoloDispatch (EventListeners.js).
+// A listener that hands its event straight to calcoloDispatch (EventListeners.js); what it hands
+// back removes it.
 extern "C" emscripten::EM_VAL jsListen(emscripten::EM_VAL target, const char* type, int id,
                                        bool capture);
 
@@ -37,7 +38,7 @@ void reportFault(const char* what)
 EventListeners::~EventListeners()
 {
     for (Entry& entry : m_entries) {
-        entry.target.call<void>("removeEventListener", entry.type, entry.function, entry.capture);
+        entry.remove();
         callbacks().erase(entry.id);
     }
 }
@@ -47,8 +48,7 @@ void EventListeners::listen(const val& target, const std::string& type, Callback
 {
     const int id = nextId();
     callbacks().emplace(id, std::move(callback));
-    m_entries.emplace_back(target, type, jsListen(target.as_handle(), type.c_str(), id, capture),
-                           capture, id);
+    m_entries.emplace_back(jsListen(target.as_handle(), type.c_str(), id, capture), id);
 }
 
 void EventListeners::dispatch(int id, const val& event)

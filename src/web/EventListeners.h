@@ -33,17 +33,12 @@ private:
     struct Entry
     {
         // Made in place: even a handle moved out of a temporary is released with a call.
-        Entry(const emscripten::val& target, const std::string& type, emscripten::EM_VAL function,
-              bool capture, int id)
-            : target(target), type(type), function(emscripten::val::take_ownership(function)),
-              capture(capture), id(id)
+        Entry(emscripten::EM_VAL remove, int id)
+            : remove(emscripten::val::take_ownership(remove)), id(id)
         {
         }
 
-        emscripten::val target;
-        std::string type;
-        emscripten::val function;
-        bool capture = false;
+        emscripten::val remove; // takes the listener off its target
         int id = 0;
     };
 

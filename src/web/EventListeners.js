@@ -2,9 +2,13 @@
 // and its number to the program's one dispatcher, in one call into the WebAssembly.
 mergeInto(LibraryManager.library, {
     jsListen__deps: ["$Emval"],
+    // Hands back what removes the listener again: the program keeps no handle of the target,
+    // each of which would cost a call to take and another to release.
     jsListen: function (target, type, id, capture) {
+        const node = Emval.toValue(target);
+        const name = UTF8ToString(type);
         const listener = (event) => Module["_calcoloDispatch"](id, Emval.toHandle(event));
-        Emval.toValue(target).addEventListener(UTF8ToString(type), listener, !!capture);
-        return Emval.toHandle(listener);
+        node.addEventListener(name, listener, !!capture);
+        return Emval.toHandle(() => node.removeEventListener(name, listener, !!capture));
     },
 });

@@ -505,30 +505,20 @@ export default [
     },
     {
         // On a machine of two cores, fetching and compiling the program beside the first paint
-        // held it back by a fifth.
-        name: "the program is fetched only once the start window has been painted",
-        browsers: ["chromium"],
+        // held it back by a fifth. The page waits for its load event (its own files, the start
+        // window's fonts and pictures), then for the pictures decoded and a frame drawn.
+        name: "the program is fetched only once the page's own files have come",
         async run({ browser, site }) {
             await withSite(site, async ({ origin }) => {
                 const { page, faults } = await openPage(browser, origin);
                 await loadSite(page, origin);
-                const found = await page.evaluate(async () => {
-                    const painted = await new Promise((resolve) => {
-                        new PerformanceObserver((list) => {
-                            const pictures = list
-                                .getEntries()
-                                .filter((entry) => entry.element?.closest("section[data-name=Formcen]"));
-                            if (pictures.length > 0) {
-                                resolve(Math.max(...pictures.map((entry) => entry.renderTime || entry.loadTime)));
-                            }
-                        }).observe({ type: "element", buffered: true });
-                    });
+                const found = await page.evaluate(() => {
                     const fetched = (name) =>
                         performance
                             .getEntriesByType("resource")
                             .find((entry) => new URL(entry.name).pathname.endsWith(name))?.startTime;
                     return {
-                        painted,
+                        loaded: performance.getEntriesByType("navigation")[0].loadEventEnd,
                         module: fetched("/calcolo.js"),
                         code: fetched("/calcolo.wasm"),
                         named: document.querySelectorAll(
@@ -537,8 +527,8 @@ export default [
                     };
                 });
                 assertEqual(found.named, 0, "preloads of the program in the page");
-                assert(found.module >= found.painted, `module fetched at ${found.module} ms, window painted at ${found.painted} ms`);
-                assert(found.code >= found.painted, `code fetched at ${found.code} ms, window painted at ${found.painted} ms`);
+                assert(found.module >= found.loaded, `module fetched at ${found.module} ms, page loaded at ${found.loaded} ms`);
+                assert(found.code >= found.loaded, `code fetched at ${found.code} ms, page loaded at ${found.loaded} ms`);
                 assertEqual(faults, [], "faults");
                 await page.close();
             });

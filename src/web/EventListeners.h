@@ -33,8 +33,8 @@ private:
     struct Entry
     {
         // Made in place: even a handle moved out of a temporary is released with a call.
-        Entry(emscripten::EM_VAL remove, int id)
-            : remove(emscripten::val::take_ownership(remove)), id(id)
+        Entry(emscripten::EM_VAL removal, int id)
+            : remove(emscripten::val::take_ownership(removal)), id(id)
         {
         }
 

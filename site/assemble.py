@@ -142,6 +142,17 @@ def minify_script(kind, source, target):
     )
 
 
+# Chromium compiles a script that opens with this comment whole, as it arrives, rather than
+# each function the first time it runs: nearly every function of the loader runs as the program
+# starts, which took a fifth less time on a first visit. Other browsers read a comment.
+EAGER_COMPILE_HINT = "//# allFunctionsCalledOnLoad\n"
+
+
+def ask_eager_compiling(script):
+    """The script, with the hint that all of it runs as soon as it has loaded."""
+    script.write_text(EAGER_COMPILE_HINT + script.read_text(encoding="utf-8"), encoding="utf-8")
+
+
 def minified_script(source, work):
     """The text of a classic script, minified, for the page to hold."""
     target = work / f"{source.stem}.min.js"
@@ -226,6 +237,7 @@ def main():
     # The module as served is the one the page is written from.
     module = site / arguments.module.name
     minify_script("module", arguments.module, module)
+    ask_eager_compiling(module)
     shutil.copyfile(arguments.module.with_suffix(".wasm"), module.with_suffix(".wasm"))
 
     with tempfile.TemporaryDirectory() as folder:

@@ -1,8 +1,29 @@
 #include "web/Backdrop.h"
 
+#include "web/Dom.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
 
-Backdrop::Backdrop(emscripten::val stage) : m_node(std::move(stage))
+using emscripten::val;
+
+namespace {
+
+// What the page says of one side of the room, 0 where it says nothing.
+int roomSide(const val& stage, const char* attribute)
+{
+    const double side =
+        val::global("Number")(stage.call<val>("getAttribute", std::string(attribute))).as<double>();
+    return side >= 1 && side <= std::numeric_limits<int>::max() ? static_cast<int>(side) : 0;
+}
+
+} // namespace
+
+Backdrop::Backdrop(val stage)
+    : m_node(std::move(stage)), m_room{0, 0, roomSide(m_node, "data-room-width"),
+                                       roomSide(m_node, "data-room-height")}
 {
     measure();
 }
@@ -10,4 +31,16 @@ Backdrop::Backdrop(emscripten::val stage) : m_node(std::move(stage))
 void Backdrop::measure()
 {
     m_area = {0, 0, m_node["clientWidth"].as<int>(), m_node["clientHeight"].as<int>()};
+}
+
+void Backdrop::makeRoomFor(const Placement& needed)
+{
+    if (needed.width <= m_room.width && needed.height <= m_room.height) {
+        return;
+    }
+    m_room.width = std::max(m_room.width, needed.width);
+    m_room.height = std::max(m_room.height, needed.height);
+    dom::setAttribute(m_node, "data-room-width", std::to_string(m_room.width));
+    dom::setAttribute(m_node, "data-room-height", std::to_string(m_room.height));
+    m_node.call<bool>("dispatchEvent", val::global("Event").new_(std::string("room")));
 }

@@ -4,8 +4,11 @@
 
 #include <emscripten/val.h>
 
-// The stage the windows stand on, and its size in its own pixels. The size is read only when the
-// page has fitted the stage to the screen (site/fit.js): read whenever a window is placed, it
+// The stage the windows stand on, and its size in its own pixels. The page scales the stage to
+// fit the screen around the room the windows need (site/fit.js). The page the build wrote
+// (site/prerender.mjs) makes room for the start windows already, and is fitted to that room
+// before its first paint; the room grows only when a window needs more.
+// The size is read only when the page has fitted the stage: read whenever a window is placed, it
 // would force a layout of the page in the middle of the program's work, one in which a window
 // just hidden loses its boxes, to build them again as it shows.
 class Backdrop
@@ -17,8 +20,12 @@ public:
     Placement area() const { return m_area; }
     // The page has fitted the stage anew.
     void measure();
+    // Asks the page to refit the stage at once, before the window is first placed on it, if it
+    // needs more room than the stage has. A refit forces a layout of the page then and there.
+    void makeRoomFor(const Placement& needed);
 
 private:
     emscripten::val m_node;
     Placement m_area{};
+    Placement m_room{};
 };

@@ -20,8 +20,8 @@ class PageWindow;
 // dialog, and the page's own events (another tab or program taking the focus) told to the frame.
 // The box does not block: the handler that failed has ended when it opens, and the frame is told
 // the box was answered when the child presses "OK". The page scales the backdrop to fit
-// the screen around the room the windows need, which the front end tells it (site/fit.js); each
-// time the backdrop takes a new size the windows keep to it.
+// the screen around the room the windows need (site/fit.js); each time the backdrop takes a new
+// size the windows keep to it.
 class WebFrontEnd : public FrontEnd
 {
 public:
@@ -39,11 +39,9 @@ public:
 
 private:
     void windowGone(const Form& window);
-    void makeRoomFor(const FormDesign& design);
     void backdropFitted();
 
     Backdrop m_backdrop;
-    Placement m_room{};
     WebErrorBox m_box;
     std::function<void()> m_boxAnswered;
     WindowEvents* m_events = nullptr;

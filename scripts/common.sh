@@ -59,7 +59,7 @@ build_site() {
     # optimizer whichever node runs it.
     export EMSDK_PYTHON=/usr/bin/python3
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-    emcmake cmake -S "$root" -B "$root/build/web-cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    emcmake cmake -S "$root" -B "$root/build/web-cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCALCOLO_SITE_DIR="$site"
     cmake --build "$root/build/web-cmake"
 }

@@ -9,7 +9,7 @@
 //   browser     the DOM and the browser's native work the calls ask for, garbage collection;
 // and the call layer's share of the samples that are not idle.
 // Function names in the WebAssembly come only with a module linked with --profiling-funcs:
-//   emcmake cmake -S . -B build/web-prof-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+//   emcmake cmake -S . -B build/web-prof-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
 //       -DCALCOLO_SITE_DIR=$PWD/build/web-prof -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs
 //   node bench/web/profile.mjs --site build/web-prof [--loads 10] [--clicks 60] [--top 25]
 // With STACKS=N in the environment, each function is shown with N of its callers.

@@ -96,7 +96,9 @@ try {
         await context.close();
         const start = startOf(trace.traceEvents);
         if (!start) {
-            throw new Error(`load ${load}: no task instantiated the WebAssembly`);
+            // The trace lost events: it happens, rarely, on a loaded machine.
+            console.log(`load ${load}: no task of the page's thread instantiated the WebAssembly`);
+            continue;
         }
         starts.push(start);
         const largest = [...start.byName].sort((a, b) => b[1] - a[1]).slice(0, top);

@@ -8,7 +8,7 @@
 // compare with each other, not with program-time.mjs.
 //   node bench/web/start-trace.mjs --site build/web [--loads 5] [--top 12]
 import { parseArgs } from "node:util";
-import { launch, startServer } from "../../tests/web/harness.mjs";
+import { launch, loadSite, startServer } from "../../tests/web/harness.mjs";
 
 const { values } = parseArgs({
     options: {
@@ -57,18 +57,20 @@ function selfTimes(events) {
     return byName;
 }
 
-// The start task of one traced load, or null.
+// The start task of one traced load, or null. A browser context may hold more than one renderer
+// (a blank page's among them): the page's thread is the one that instantiates the WebAssembly.
 function startOf(traceEvents) {
     const complete = traceEvents.filter((event) => event.ph === "X" && event.dur !== undefined);
-    const pageThread = complete.find((event) => event.name === "ParseHTML")?.tid;
-    const events = complete
-        .filter((event) => event.tid === pageThread)
-        .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+    const instantiation = complete.find((event) => kInstantiated.has(event.name));
+    if (!instantiation) {
+        return null;
+    }
+    const onPageThread = (event) =>
+        event.pid === instantiation.pid && event.tid === instantiation.tid;
+    const events = complete.filter(onPageThread).sort((a, b) => a.ts - b.ts || b.dur - a.dur);
     const within = (task) => (event) =>
         event !== task && event.ts >= task.ts && event.ts + event.dur <= task.ts + task.dur;
-    const task = events
-        .filter((event) => event.name === "RunTask")
-        .find((candidate) => events.filter(within(candidate)).some((e) => kInstantiated.has(e.name)));
+    const task = events.find((event) => event.name === "RunTask" && within(event)(instantiation));
     if (!task) {
         return null;
     }
@@ -87,16 +89,19 @@ try {
     const starts = [];
     for (let load = 1; load <= loads; load += 1) {
         const context = await browser.createBrowserContext();
-        const page = await context.newPage();
-        await page.setViewport({ width: 1024, height: 768 });
-        await page.tracing.start({ categories: kCategories });
-        await page.goto(`${server.origin}/index.html`, { waitUntil: "load" });
-        await page.waitForSelector("html[data-engine=ready]");
-        const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString("utf8"));
-        await context.close();
+        let trace;
+        try {
+            const page = await context.newPage();
+            await page.setViewport({ width: 1024, height: 768 });
+            await page.tracing.start({ categories: kCategories });
+            await loadSite(page, server.origin);
+            trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString("utf8"));
+        } finally {
+            await context.close();
+        }
         const start = startOf(trace.traceEvents);
         if (!start) {
-            // The trace lost events: it happens, rarely, on a loaded machine.
+            // The trace lost events.
             console.log(`load ${load}: no task of the page's thread instantiated the WebAssembly`);
             continue;
         }

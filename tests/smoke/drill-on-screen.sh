@@ -30,6 +30,8 @@ exercise_window_shows() {
     local centred="$(((screen_width - 702) / 2)) $(((screen_height - 375) / 2)) 702 375"
     wait_until 20 frame_geometry_is "$main" "$centred" ||
         fail "the exercise window's frame is at $(frame_box "$main"), not at $centred"
+    placed_by_program "$main" ||
+        fail "the exercise window is not where the program asked: $(xprop -id "$main" WM_NORMAL_HINTS)"
     read -r -a main_frame <<<"$(frame_box "$main")"
 }
 
@@ -61,6 +63,8 @@ result_window_shows() {
     wait_until 20 is_active "$result" || fail "the result window did not become active"
     wait_until 20 frame_geometry_is "$result" "${result_frame[*]}" ||
         fail "the result window's frame is at $(frame_box "$result"), not at ${result_frame[*]}"
+    placed_by_program "$result" ||
+        fail "the result window is not where the program asked: $(xprop -id "$result" WM_NORMAL_HINTS)"
     shoot "$file" "${result_frame[@]}" "$@" || fail "the result window did not show what was expected"
 }
 

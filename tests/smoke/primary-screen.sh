@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The built program on a desktop of two monitors side by side, the primary
-# one on the right (a laptop left of the big monitor the child uses), under
-# a window manager, driven by real X input: the exercise window opens centred
+# one on the right (a laptop left of the big monitor the child uses) and
+# lower, so that neither of its edges is at the screen's origin, under a
+# window manager, driven by real X input: the exercise window opens centred
 # on the primary monitor, and the result window's first place is on that
-# monitor too, at its own offset from the monitor's corner. A screenshot of
-# each step goes to OUTDIR next to the log.
+# monitor too, at its own offset from the monitor's corner. Both places are
+# the program's own (see start_window_manager). A screenshot of each step
+# goes to OUTDIR next to the log.
 # Usage: primary-screen.sh PROGRAM MONITORS-TOOL SCREEN-SHOT-TOOL OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"
@@ -19,10 +21,15 @@ log="$outdir/primary-screen.log"
 exec 3>&1 >"$log" 2>&1
 trap 'cleanup; cat "$log" >&3' EXIT
 
-monitor_width=1280
-monitor_height=1024
-# The primary monitor's left edge.
-primary_left=$monitor_width
+# The laptop's screen, and the primary monitor, taller, 200 pixels lower
+# and with an odd vertical margin around the exercise window (centring
+# truncates it).
+laptop_width=1280
+laptop_height=800
+primary_left=$laptop_width
+primary_top=200
+primary_width=1280
+primary_height=1025
 
 step() {
     echo "-- $(date +%T.%3N) $*"
@@ -32,9 +39,10 @@ monitors_ready() {
     grep -qsx ready "$workdir/monitors.out"
 }
 
-start_x "$((2 * monitor_width))x${monitor_height}x24"
-"$monitors" "LEFT:${monitor_width}x${monitor_height}+0+0" \
-    "RIGHT:${monitor_width}x${monitor_height}+${primary_left}+0:primary" >"$workdir/monitors.out" 2>&1 &
+start_x "$((laptop_width + primary_width))x$((primary_top + primary_height))x24"
+"$monitors" "LEFT:${laptop_width}x${laptop_height}+0+0" \
+    "RIGHT:${primary_width}x${primary_height}+${primary_left}+${primary_top}:primary" \
+    >"$workdir/monitors.out" 2>&1 &
 pids+=($!)
 wait_until 20 monitors_ready || fail "the two monitors were not made: $(cat "$workdir/monitors.out")"
 start_window_manager
@@ -43,9 +51,11 @@ start_program "$program"
 step "the exercise window opens centred on the primary monitor, on the right"
 main=$(wait_for_window "Calcolo mentale")
 wait_until 20 is_active "$main" || fail "the exercise window did not become active"
-centred="$((primary_left + (monitor_width - 702) / 2)) $(((monitor_height - 375) / 2)) 702 375"
+centred="$((primary_left + (primary_width - 702) / 2)) $((primary_top + (primary_height - 375) / 2)) 702 375"
 wait_until 20 frame_geometry_is "$main" "$centred" ||
     fail "the exercise window's frame is at $(frame_box "$main"), not at $centred"
+placed_by_program "$main" ||
+    fail "the exercise window is not where the program asked: $(xprop -id "$main" WM_NORMAL_HINTS)"
 read -r -a main_frame <<<"$(frame_box "$main")"
 shoot "$outdir/01-start.png" "${main_frame[@]}" || fail "the exercise window did not settle"
 
@@ -54,9 +64,13 @@ type_five_plus_seven_is_twelve
 click_at "$main" "${go[@]}"
 result=$(wait_for_window "Risultato")
 wait_until 20 is_active "$result" || fail "the result window did not become active"
-placed="$((primary_left + result_frame[0])) ${result_frame[1]} ${result_frame[2]} ${result_frame[3]}"
+# Its offset from the monitor's corner; the window fits there whole, so
+# nothing pulls it back inside the monitor.
+placed="$((primary_left + result_frame[0])) $((primary_top + result_frame[1])) ${result_frame[2]} ${result_frame[3]}"
 wait_until 20 frame_geometry_is "$result" "$placed" ||
     fail "the result window's frame is at $(frame_box "$result"), not at $placed"
+placed_by_program "$result" ||
+    fail "the result window is not where the program asked: $(xprop -id "$result" WM_NORMAL_HINTS)"
 read -r -a placed_frame <<<"$placed"
 shoot "$outdir/02-result.png" "${placed_frame[@]}" || fail "the result window did not settle"
 

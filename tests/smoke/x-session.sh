@@ -78,16 +78,39 @@ window_manager_running() {
 }
 
 # Starts openbox with its stock configuration (Alt+F4 closes, new windows
-# take the focus) and waits until it manages the screen. Its own files go
-# to the test's folder, not to the home of whoever runs the test.
+# take the focus) but for where it puts a window that brings no place of its
+# own: stock openbox centres such a window on the primary monitor, where the
+# program centres its exercise window too, so a program that placed nothing
+# would pass every test of where its windows map. Here such a window goes to
+# the top-left corner of a free area, on whichever monitor. Waits until
+# openbox manages the screen. Its own files go to the test's folder, not to
+# the home of whoever runs the test.
 start_window_manager() {
     mkdir -p "$workdir/wm-home"
+    sed -e 's|<center>yes</center>|<center>no</center>|' \
+        -e 's|<monitor>Primary</monitor>|<monitor>Any</monitor>|' \
+        /etc/xdg/openbox/rc.xml >"$workdir/wm-home/rc.xml"
+    grep -q '<center>no</center>' "$workdir/wm-home/rc.xml" &&
+        grep -q '<monitor>Any</monitor>' "$workdir/wm-home/rc.xml" ||
+        fail "openbox's placement could not be set in a copy of /etc/xdg/openbox/rc.xml"
     HOME="$workdir/wm-home" XDG_CONFIG_HOME="$workdir/wm-home/config" \
         XDG_CACHE_HOME="$workdir/wm-home/cache" XDG_DATA_HOME="$workdir/wm-home/data" \
-        openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+        openbox --sm-disable --config-file "$workdir/wm-home/rc.xml" >"$workdir/openbox.log" 2>&1 &
     pids+=($!)
     wait_until 20 window_manager_running ||
         fail "openbox did not start on $DISPLAY: $(cat "$workdir/openbox.log"); Xvfb says: $(cat "$workdir/xvfb.log")"
+}
+
+# True if the program itself asked for the place where WINDOW's inside now is:
+# its size hints carry a position (given by the program or, as Qt marks it,
+# by the user) and the window manager honoured it. A window the program did
+# not place carries no position, and the window manager puts it anywhere.
+placed_by_program() {
+    local window=$1 asked at
+    asked=$(xprop -id "$window" WM_NORMAL_HINTS |
+        awk -F': ' '/(program|user) specified location:/ { sub(", ", " ", $2); print $2 }')
+    read -r at <<<"$(geometry_of "$window" | cut -d' ' -f1,2)"
+    [[ -n "$asked" && "$asked" == "$at" ]]
 }
 
 # "x y w h" of a window on the screen (its inside, without any frame).

@@ -361,6 +361,18 @@ await createCalcolo({
 if (document.documentElement.getAttribute("data-engine") !== "ready") {
     throw new Error("the program did not start");
 }
+// The page written is the start the child meets: no box over it, and the keyboard on the exercise
+// window's ESCI (written as the page's autofocus).
+if (document.getElementById("errorbox").open) {
+    const message = document.getElementById("errorbox-message").textContent;
+    throw new Error(`the program started with its error box open: "${message}"`);
+}
+const kStartFocus = "Formcen-Button1";
+const focused = document.activeElement;
+if (focused?.getAttribute("id") !== kStartFocus) {
+    const where = focused?.getAttribute("id") ?? focused?.getAttribute("data-name") ?? "nothing";
+    throw new Error(`the program started with the focus in ${where}, not in ${kStartFocus}`);
+}
 
 const rules = [];
 for (const window of stage.children) {

@@ -1,6 +1,7 @@
 #include "DesktopDriver.h"
 
 #include "Child.h"
+#include "EventLoop.h"
 #include "Inspect.h"
 #include "Program.h"
 
@@ -9,16 +10,29 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <map>
 
 namespace {
 
-// The platform answers (activation, focus) in the event loop, after the input.
+// The platform answers the input (activation, focus) with events of its own, and handling those
+// may queue more: round trips until one leaves nothing of the window system's behind it.
 void settle()
 {
-    QTest::qWait(5);
+    // Each step of the table settles in one round today; the bound only stops activations that
+    // would answer each other for ever.
+    constexpr int kMostRounds = 16;
+    for (int round = 0; round < kMostRounds; ++round) {
+        if (!EventLoop::roundTrip()) {
+            qWarning("The event loop did not come round after a step");
+            return;
+        }
+        if (QWindowSystemInterface::windowSystemEventsQueued() == 0) {
+            return;
+        }
+    }
+    qWarning("The window system was still busy %d rounds after a step", kMostRounds);
 }
 
 QString qtText(const std::string& text)

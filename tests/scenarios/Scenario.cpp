@@ -44,6 +44,8 @@ constexpr std::array kChecks{
     CheckShape{"hidden", {"element"}, {}},
     CheckShape{"text", {"element", "value"}, {}},
     CheckShape{"colour", {"field", "value"}, {}},
+    CheckShape{"drawn", {"element", "value"}, {}},
+    CheckShape{"underlined", {"element", "value"}, {}},
     CheckShape{"focus", {"element"}, "qualifier"},
     CheckShape{"tabs", {"element"}, {}, true},
     CheckShape{"active", {"window"}, {}},

@@ -9,6 +9,8 @@ const kChecks = {
     hidden: { needs: ["element"] },
     text: { needs: ["element", "value"] },
     colour: { needs: ["field", "value"] },
+    drawn: { needs: ["element", "value"] },
+    underlined: { needs: ["element", "value"] },
     focus: { needs: ["element"], mayHave: "qualifier" },
     tabs: { needs: ["element"], more: true },
     active: { needs: ["window"] },

@@ -162,11 +162,14 @@ said_within=20
 if [[ $browser == chromium ]]; then
     expect_said "the start window" "$m" "ESCI push button."
 fi
-expect_unsaid "the page loaded" "$m" "calcolo-mentale" "OK push button" "Chiudi"
+loaded=$m
 
 m=$(mark)
 click_on Addizione button
 expect_said "the addition chosen with the mouse" "$m" "inserire il primo addendo: entry 0 selected."
+# Whatever the reader makes of the page at its loading, such as the closed
+# box read out with it, comes before what it says of the first click.
+expect_unsaid "the page loaded, and the first click" "$loaded" "calcolo-mentale" "OK push button" "Chiudi"
 type_into "inserire il primo addendo:" 5 5
 m=$(mark)
 click_on "conferma il primo operando" button
@@ -183,7 +186,10 @@ expect_said "5 + 7 = 12 through VAI" "$verdict" "Risultato dialog" "ESCI push bu
 m=$(mark)
 xdotool key Return
 expect_said "the result window left with Enter on its button" "$m" "$answer_prompt entry 12."
-expect_said_once "5 + 7 = 12 through VAI" "$verdict" "$m" "BRAVISSIMO"
+# A judgement's news, and anything the window it shows in makes the reader
+# say, comes before the answer it goes back to: once that is read, a second
+# reading cannot still come.
+expect_said_once "5 + 7 = 12 through VAI" "$verdict" "$(mark)" "BRAVISSIMO"
 expect_unsaid "5 + 7 = 12 through VAI" "$verdict" "Chiudi"
 
 # The 3 lands after the 12, nothing being selected: the answer is now 123.
@@ -194,7 +200,7 @@ expect_said "a wrong answer, 123, through Alt+V" "$verdict" "Risultato dialog" "
 m=$(mark)
 xdotool key Return
 expect_said "the result window left again" "$m" "$answer_prompt entry 123."
-expect_said_once "a wrong answer, 123, through Alt+V" "$verdict" "$m" "ATTENZIONE"
+expect_said_once "a wrong answer, 123, through Alt+V" "$verdict" "$(mark)" "ATTENZIONE"
 
 m=$(mark)
 access_key d
@@ -215,7 +221,7 @@ expect_said "7 : 2 = 3 with the keyboard alone" "$verdict" "Risultato dialog" "E
 m=$(mark)
 xdotool key Return
 expect_said "the result window left with Enter" "$m" "$answer_prompt entry 3."
-expect_said_once "7 : 2 = 3 with the keyboard alone" "$verdict" "$m" "ed il resto"
+expect_said_once "7 : 2 = 3 with the keyboard alone" "$verdict" "$(mark)" "ed il resto"
 xdotool key BackSpace
 type_into "$answer_prompt" abc abc
 box=$(mark)
@@ -230,6 +236,17 @@ xdotool key Return
 # browser names the window again as the focus comes back to its button
 # depends on timing.
 expect_said "the error box dismissed" "$m" "abc"
-expect_said_once "a failed verdict: the error box" "$box" "$m" "is not a valid integer value"
-expect_unsaid "after a failed verdict" "$m" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto" "is not a valid"
+dismissed=$m
+# What the result window judged behind the box is read out only once the box
+# has closed (site/main.js), and the window may be read again as the focus
+# comes back to it: a verdict there can come after the answer, later than any
+# fixed wait. It would still come before the answer field that the window's
+# closing goes back to: once that is read, nothing of the failed verdict can
+# still come.
+m=$(mark)
+xdotool key Return
+expect_said "the result window left after a failed verdict" "$m" "$answer_prompt entry abc."
+expect_said_once "a failed verdict: the error box" "$box" "$dismissed" "is not a valid integer value"
+expect_unsaid "a failed verdict, and after it" "$box" "BRAVISSIMO" "ATTENZIONE" "$right" "ed il resto"
+expect_unsaid "after a failed verdict" "$dismissed" "is not a valid"
 echo "PASS"

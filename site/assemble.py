@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Assembles the browser edition's static site: the page shell with the start window written in
+"""Assembles the browser edition's static site: the page with the start window written in
 (by the compiled program itself, site/prerender.mjs), the compiled module, the fonts subset to
 what the program can show, the pictures cropped to what the windows show of them as lossless
 WebP, the icons, and a service worker that knows every file of the site. Run by the web build
-(src/web/CMakeLists.txt)."""
+(site/CMakeLists.txt)."""
 
 import argparse
 import base64
@@ -21,7 +21,7 @@ from fontTools import subset as font_subset
 
 # Copied (the scripts minified); sw.js is filled in below, index.html written with its styles and
 # its inline script in it.
-SHELL_FILES = ["main.js", "manifest.webmanifest"]
+SITE_FILES = ["main.js", "manifest.webmanifest"]
 SERVICE_WORKER = "sw.js"
 
 FONT_FACES = ["Regular", "Bold", "Italic", "BoldItalic"]
@@ -170,13 +170,13 @@ def hash_source(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-def write_page(shell, target, start, pictures, work):
-    """The page with its styles, the start window and the backdrop's fitting in it, so that the
+def write_page(sources, target, start, pictures, work):
+    """The page with its styles, the start window and the stage's fitting in it, so that the
     first paint needs no more than the page, one font and the pictures, at the final scale; the
     Content Security Policy admits exactly this style sheet and this script."""
-    page = (shell / "index.html").read_text(encoding="utf-8")
-    styles = minified((shell / "style.css").read_text(encoding="utf-8") + "\n" + start["rules"])
-    fitting = minified_script(shell / "fit.js", work)
+    page = (sources / "index.html").read_text(encoding="utf-8")
+    styles = minified((sources / "style.css").read_text(encoding="utf-8") + "\n" + start["rules"])
+    fitting = minified_script(sources / "fit.js", work)
     replacements = [
         ('<link rel="stylesheet" href="style.css">', f"<style>{styles}</style>"),
         ("style-src 'self'", f"style-src 'self' {hash_source(styles)}"),
@@ -215,7 +215,7 @@ def write_service_worker(template, target, site):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--shell", type=pathlib.Path, required=True)
+    parser.add_argument("--sources", type=pathlib.Path, required=True, help="the site's own files")
     parser.add_argument("--resources", type=pathlib.Path, required=True)
     parser.add_argument("--fonts", type=pathlib.Path, required=True)
     parser.add_argument("--module", type=pathlib.Path, required=True, help="the compiled .js")
@@ -229,11 +229,11 @@ def main():
     for folder in ("fonts", "pictures", "icons"):
         (site / folder).mkdir(parents=True)
 
-    for name in SHELL_FILES:
+    for name in SITE_FILES:
         if name.endswith(".js"):
-            minify_script("module", arguments.shell / name, site / name)
+            minify_script("module", arguments.sources / name, site / name)
         else:
-            shutil.copyfile(arguments.shell / name, site / name)
+            shutil.copyfile(arguments.sources / name, site / name)
     # The module as served is the one the page is written from.
     module = site / arguments.module.name
     minify_script("module", arguments.module, module)
@@ -248,7 +248,7 @@ def main():
             write_picture(
                 arguments.resources / f"{served.stem}.ppm", site / served, shown, work
             )
-        write_page(arguments.shell, site / "index.html", start, start["pictures"], work)
+        write_page(arguments.sources, site / "index.html", start, start["pictures"], work)
 
     for face in FONT_FACES:
         subset_font(
@@ -257,14 +257,14 @@ def main():
         )
     for size in (192, 512):
         shutil.copyfile(
-            arguments.resources / "web" / f"icon-{size}.png", site / "icons" / f"icon-{size}.png"
+            arguments.resources / "app-icons" / f"icon-{size}.png", site / "icons" / f"icon-{size}.png"
         )
     shutil.copyfile(
         arguments.resources / "icons" / "calcolo-mentale-32.png", site / "icons" / "icon-32.png"
     )
 
     # Last, so that it lists every other file.
-    write_service_worker(arguments.shell / SERVICE_WORKER, site / SERVICE_WORKER, site)
+    write_service_worker(arguments.sources / SERVICE_WORKER, site / SERVICE_WORKER, site)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-// Fits the backdrop to the screen and keeps it fitted. The build writes this into the page at the
+// Fits the stage to the screen and keeps it fitted. The build writes this into the page at the
 // start of the stage (site/assemble.py), so that it runs before the first paint: the start window
 // is painted at its final scale, with no shift when the program arrives. The windows are not there
 // yet, so the size it reads costs a layout of nearly nothing.
@@ -6,16 +6,16 @@
     const root = document.documentElement;
     const stage = document.getElementById("stage");
 
-    // "?scale=1" (or any other positive number) holds the backdrop at that scale whatever the
+    // "?scale=1" (or any other positive number) holds the stage at that scale whatever the
     // screen: pixel for pixel as the desktop draws it at that scale factor.
     const heldScale = Number(new URLSearchParams(location.search).get("scale")) || null;
 
-    // The backdrop is the screen the windows were drawn for, scaled as a whole, up or down, so
+    // The stage is the screen the windows were drawn for, scaled as a whole, up or down, so
     // that the room the program says its windows need at their design places fills the viewport
     // in one direction: on a board the drill is as large as the screen allows, on a phone it
     // shrinks just enough to show both windows whole. The program then keeps its windows to the
-    // new backdrop.
-    function fitBackdrop() {
+    // new stage.
+    function fitStage() {
         const width = root.clientWidth;
         const height = root.clientHeight;
         const roomWidth = Number(stage.dataset.roomWidth) || width;
@@ -36,16 +36,16 @@
         matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener(
             "change",
             () => {
-                fitBackdrop();
+                fitStage();
                 refitOnNewResolution();
             },
             { once: true },
         );
     }
 
-    fitBackdrop();
-    stage.addEventListener("room", fitBackdrop);
-    addEventListener("resize", fitBackdrop);
-    addEventListener("orientationchange", fitBackdrop);
+    fitStage();
+    stage.addEventListener("room", fitStage);
+    addEventListener("resize", fitStage);
+    addEventListener("orientationchange", fitStage);
     refitOnNewResolution();
 })();

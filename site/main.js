@@ -1,5 +1,5 @@
 // The page's loader: starts the program, reads out its judgements and its box, and lets the
-// service worker keep the site for offline use. The backdrop is fitted by the page itself before
+// service worker keep the site for offline use. The stage is fitted by the page itself before
 // its first paint (site/fit.js).
 
 // What a window that judges shows once it has judged (the verdict, the answer, the remainder) is

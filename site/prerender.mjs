@@ -1,246 +1,26 @@
 // Writes the page as the program leaves it at start, before any child acts, by running the
-// compiled program itself at build time on a small in-memory document: the markup of the stage
-// (the windows and their elements, from the design tables, through the front end's own code) and
-// the style rules that place and colour them. The page then paints the start window before the
-// program has arrived, and the program takes those elements over (src/web/Dom.cpp).
+// compiled program itself at build time on a small in-memory document (site/build-document.mjs):
+// the markup of the stage (the windows and their elements, from the design tables, through the
+// front end's own code) and the style rules that place and colour them. The page then paints the
+// start window before the program has arrived, and the program takes those elements over
+// (src/web/Dom.cpp).
 //   node site/prerender.mjs MODULE.mjs MODULE.wasm OUT.json
 // OUT.json: { "markup": "...", "rules": "...", "pictures": { "pictures/x.png": [width, height] } }
 import { readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { Node, pageBeforeProgram, TextNode } from "./build-document.mjs";
 
-// The stage has no size at build time. It is given one far larger than any screen, so that a
-// window the program centres shows as such; the centring is then written relative to the real
-// stage, and checked against what the program computed.
-const kBuildStage = 1 << 20;
+// The stage has no size at build time: the program starts on stages of four sizes, and where it
+// puts each window on them is written as the one rule that gives those places on a stage of any
+// size: a share of the stage plus a number of pixels, rounded down to whole pixels as the program
+// rounds, and never less than where it stands on a stage of no size. Two sizes far apart give the
+// share; one of each parity, what is lost in rounding. The markup is the program's on the first,
+// far larger than any screen.
+const kBuildStages = [1 << 20, (1 << 20) + 1, (1 << 20) + (1 << 10), 0];
+const kStartFocus = "Formcen-Button1";
 
 const kVoidTags = new Set(["img", "input"]);
-
-class Node {
-    constructor(tag) {
-        this.tagName = tag.toUpperCase();
-        this.tag = tag;
-        this.attributes = new Map();
-        this.styles = new Map();
-        this.children = [];
-        this.parentNode = null;
-        this.listeners = [];
-        this.text = "";
-        this.hidden = false;
-        this.disabled = false;
-        this.draggable = true;
-        this.value = "";
-        this.classes = [];
-        this.open = false;
-        this.clientWidth = 0;
-        this.clientHeight = 0;
-        this.offsetWidth = 0;
-        const node = this;
-        this.style = {
-            setProperty(name, value) {
-                node.styles.set(name, String(value));
-            },
-        };
-        this.classList = {
-            toggle(name, present) {
-                const has = node.classes.includes(name);
-                const want = present === undefined ? !has : present;
-                if (want && !has) {
-                    node.classes.push(name);
-                } else if (!want && has) {
-                    node.classes = node.classes.filter((existing) => existing !== name);
-                }
-                return want;
-            },
-            contains(name) {
-                return node.classes.includes(name);
-            },
-        };
-        this.dataset = new Proxy(
-            {},
-            { get: (_, name) => node.attributes.get(`data-${String(name)}`) },
-        );
-    }
-    get nodeType() {
-        return 1;
-    }
-    get firstChild() {
-        return this.children[0] ?? null;
-    }
-    get nextSibling() {
-        return nextSiblingOf(this);
-    }
-    set className(value) {
-        this.classes = value.split(/\s+/).filter(Boolean);
-    }
-    get className() {
-        return this.classes.join(" ");
-    }
-    set textContent(value) {
-        this.children = [];
-        this.text = String(value);
-    }
-    get textContent() {
-        return this.text + this.children.map((child) => child.textContent).join("");
-    }
-    setAttribute(name, value) {
-        this.attributes.set(name, String(value));
-        if (name === "id") {
-            this.owner?.ids.set(String(value), this);
-        }
-    }
-    getAttribute(name) {
-        return this.attributes.get(name) ?? null;
-    }
-    append(...items) {
-        for (const item of items) {
-            // A string appended is a text node, as the page's own append makes it.
-            const node = typeof item === "string" ? new TextNode(item) : item;
-            node.remove();
-            node.parentNode = this;
-            this.children.push(node);
-        }
-    }
-    remove() {
-        if (this.parentNode) {
-            const siblings = this.parentNode.children;
-            siblings.splice(siblings.indexOf(this), 1);
-            this.parentNode = null;
-        }
-    }
-    contains(other) {
-        for (let node = other; node; node = node.parentNode) {
-            if (node === this) {
-                return true;
-            }
-        }
-        return false;
-    }
-    addEventListener(type, listener, capture = false) {
-        this.listeners.push({ type, listener, capture: Boolean(capture) });
-    }
-    removeEventListener() {}
-    // Nothing listens at build time: the page's loader, which refits on "room", is not there.
-    dispatchEvent() {
-        return true;
-    }
-    getBoundingClientRect() {
-        return { left: 0, top: 0, width: this.offsetWidth, height: this.clientHeight };
-    }
-    focus() {
-        this.owner.moveFocus(this);
-    }
-    blur() {}
-    select() {}
-    setSelectionRange() {}
-    setPointerCapture() {}
-    showModal() {
-        this.open = true;
-    }
-    close() {
-        this.open = false;
-    }
-    click() {}
-}
-
-// Only what the front end uses at start: elements, ids, and the focus with its events, which
-// give a window its active look.
-class Document extends Node {
-    constructor() {
-        super("#document");
-        this.ids = new Map();
-        this.owner = this;
-        this.documentElement = this.element("html");
-        this.activeElement = null;
-        this.visibilityState = "visible";
-    }
-    element(tag, id) {
-        const node = new Node(tag);
-        node.owner = this;
-        if (id) {
-            node.setAttribute("id", id);
-        }
-        return node;
-    }
-    createElement(tag) {
-        return this.element(tag);
-    }
-    getElementById(id) {
-        return this.ids.get(id) ?? null;
-    }
-    // Nothing built before the program: it creates every element itself.
-    querySelectorAll() {
-        return [];
-    }
-    moveFocus(target) {
-        const from = this.activeElement;
-        if (from === target) {
-            return;
-        }
-        this.activeElement = target;
-        if (from) {
-            dispatch(from, "blur", target, false);
-            dispatch(from, "focusout", target, true);
-        }
-        dispatch(target, "focus", from, false);
-        dispatch(target, "focusin", from, true);
-    }
-}
-
-function dispatch(target, type, relatedTarget, bubbles) {
-    const event = {
-        type,
-        target,
-        relatedTarget: relatedTarget ?? null,
-        preventDefault() {},
-        stopPropagation() {},
-    };
-    const path = [];
-    for (let node = target; node; node = node.parentNode) {
-        path.push(node);
-    }
-    for (const node of [...path].reverse()) {
-        for (const entry of node.listeners) {
-            if (entry.type === type && entry.capture) {
-                entry.listener(event);
-            }
-        }
-    }
-    for (const node of bubbles ? path : [target]) {
-        for (const entry of node.listeners) {
-            if (entry.type === type && !entry.capture) {
-                entry.listener(event);
-            }
-        }
-    }
-}
-
-class TextNode {
-    constructor(text) {
-        this.nodeType = 3;
-        this.textContent = text;
-        this.parentNode = null;
-        this.children = [];
-    }
-    get data() {
-        return this.textContent;
-    }
-    set data(text) {
-        this.textContent = String(text);
-    }
-    get nextSibling() {
-        return nextSiblingOf(this);
-    }
-    remove() {
-        Node.prototype.remove.call(this);
-    }
-}
-
-// The front end writes a text again into the text node it already has (src/web/Dom.cpp).
-function nextSiblingOf(node) {
-    const siblings = node.parentNode?.children ?? [];
-    return siblings[siblings.indexOf(node) + 1] ?? null;
-}
 
 function escapeText(text) {
     return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
@@ -311,72 +91,82 @@ function serialise(node, rules, activeElement) {
     return `${opening}${inner}</${node.tag}>`;
 }
 
-// A window the program centred on the stage stands at the build stage's centre: written as the
-// same centring on whatever stage the page has, rounded down to whole pixels as the program does.
-function centreOnStage(window) {
-    for (const [edge, size] of [
-        ["left", "width"],
-        ["top", "height"],
-    ]) {
-        // A window not shown at start is placed by the program once it shows it.
-        if (!window.styles.has(edge)) {
+// Where the program put a window on each build stage, as the one rule that gives those places on
+// a stage of any size; a window not shown at start is placed by the program once it shows it.
+function placeOnAnyStage(window, placesOnBuildStages) {
+    const [large, , larger, none] = kBuildStages;
+    for (const edge of ["left", "top"]) {
+        const places = placesOnBuildStages.map((styles) => Number.parseInt(styles.get(edge), 10));
+        if (!window.styles.has(edge) || places.some(Number.isNaN)) {
             continue;
         }
-        const place = Number.parseInt(window.styles.get(edge), 10);
-        const extent = Number.parseInt(window.styles.get(size), 10);
-        if (place < kBuildStage / 4) {
+        const [atLarge, , atLarger, atNone] = places;
+        const share = (atLarger - atLarge) / (larger - large);
+        if (share === 0) {
             continue;
         }
-        if (place !== Math.max(0, Math.floor((kBuildStage - extent) / 2))) {
-            throw new Error(`${edge} ${place}: neither placed nor centred`);
+        const pixels = Math.max(...kBuildStages.slice(0, 3).map((size, at) => places[at] - share * size));
+        const follows = kBuildStages.every(
+            (size, at) => places[at] === Math.max(atNone, Math.floor(share * size + pixels)),
+        );
+        if (!follows) {
+            throw new Error(`${edge}: the program's places ${places.join(", ")} follow no one rule`);
         }
-        window.styles.set(edge, `max(0px, round(down, (100% - ${extent}px) / 2, 1px))`);
+        const offset = pixels < 0 ? `- ${-pixels}px` : `+ ${pixels}px`;
+        window.styles.set(edge, `max(${atNone}px, round(down, ${share * 100}% ${offset}, 1px))`);
     }
 }
 
 const [modulePath, wasmPath, outPath] = process.argv.slice(2);
-const document = new Document();
-const stage = document.element("div", "stage");
-stage.clientWidth = kBuildStage;
-stage.clientHeight = kBuildStage;
-stage.offsetWidth = kBuildStage;
-const pageIds = ["ended", "restart", "errorbox", "errorbox-caption", "errorbox-message", "errorbox-ok"];
-for (const id of pageIds) {
-    document.element(id === "errorbox" ? "dialog" : "div", id);
-}
-globalThis.document = document;
-globalThis.window = { addEventListener() {}, removeEventListener() {} };
-
 const { default: createCalcolo } = await import(pathToFileURL(path.resolve(modulePath)).href);
 const wasmBinary = await readFile(wasmPath);
-// A failure of the program as it starts reaches only the module's quit: the page must not be
-// written from a program that stopped half way.
-await createCalcolo({
-    wasmBinary,
-    quit(status, failure) {
-        console.error(failure);
-        throw failure;
-    },
-});
-if (document.documentElement.getAttribute("data-engine") !== "ready") {
-    throw new Error("the program did not start");
+
+// The program started on a stage of that size, checked to stand as a child finds it at start.
+async function startOn(stageSize) {
+    const { document, stage } = pageBeforeProgram(stageSize);
+    globalThis.document = document;
+    globalThis.window = { addEventListener() {}, removeEventListener() {} };
+    // A failure of the program as it starts reaches only the module's quit: the page must not be
+    // written from a program that stopped half way.
+    await createCalcolo({
+        wasmBinary,
+        quit(status, failure) {
+            console.error(failure);
+            throw failure;
+        },
+    });
+    if (document.documentElement.getAttribute("data-engine") !== "ready") {
+        throw new Error("the program did not start");
+    }
+    // The page written is the start the child meets: no box over it, and the keyboard on the
+    // exercise window's ESCI (written as the page's autofocus).
+    if (document.getElementById("errorbox").open) {
+        const message = document.getElementById("errorbox-message").textContent;
+        throw new Error(`the program started with its error box open: "${message}"`);
+    }
+    const focused = document.activeElement;
+    if (focused?.getAttribute("id") !== kStartFocus) {
+        const where = focused?.getAttribute("id") ?? focused?.getAttribute("data-name") ?? "nothing";
+        throw new Error(`the program started with the focus in ${where}, not in ${kStartFocus}`);
+    }
+    return { document, stage };
 }
-// The page written is the start the child meets: no box over it, and the keyboard on the exercise
-// window's ESCI (written as the page's autofocus).
-if (document.getElementById("errorbox").open) {
-    const message = document.getElementById("errorbox-message").textContent;
-    throw new Error(`the program started with its error box open: "${message}"`);
+
+const started = [];
+for (const size of kBuildStages) {
+    started.push(await startOn(size));
 }
-const kStartFocus = "Formcen-Button1";
-const focused = document.activeElement;
-if (focused?.getAttribute("id") !== kStartFocus) {
-    const where = focused?.getAttribute("id") ?? focused?.getAttribute("data-name") ?? "nothing";
-    throw new Error(`the program started with the focus in ${where}, not in ${kStartFocus}`);
-}
+const [{ document, stage }] = started;
 
 const rules = [];
 for (const window of stage.children) {
-    centreOnStage(window);
+    const name = window.attributes.get("data-name");
+    placeOnAnyStage(
+        window,
+        started.map((each) =>
+            each.stage.children.find((other) => other.attributes.get("data-name") === name).styles,
+        ),
+    );
 }
 const markup = stage.children
     .map((child) => serialise(child, rules, document.activeElement))
@@ -398,7 +188,7 @@ const visit = (node) => {
 stage.children.forEach(visit);
 
 // What the program says of the stage itself (the room its windows need), so that the page fits
-// the backdrop to the screen before the program has arrived, as the program will.
+// the stage to the screen before the program has arrived, as the program will.
 const stageAttributes = [...stage.attributes]
     .filter(([name]) => name.startsWith("data-"))
     .map(([name, value]) => ` ${name}="${escapeAttribute(value)}"`)

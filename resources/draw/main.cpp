@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
-    for (const char* subfolder : {"icons", "web"}) {
+    for (const char* subfolder : {"icons", "app-icons"}) {
         if (!folder.mkpath(subfolder)) {
             std::fprintf(stderr, "cannot create %s/%s\n", argv[1], subfolder);
             return 1;
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
             written;
     }
     for (const int size : webIconSizes) {
-        written = save(draw::icon16Colours(size), folder, QString("web/icon-%1.png").arg(size),
+        written = save(draw::icon16Colours(size), folder, QString("app-icons/icon-%1.png").arg(size),
                        iconFormat) &&
                   written;
     }

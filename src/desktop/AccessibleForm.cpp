@@ -1,11 +1,9 @@
 #include "desktop/AccessibleForm.h"
 
-#include "desktop/FormWidget.h"
-
 namespace desktop {
 
-AccessibleForm::AccessibleForm(FormWidget* form, QAccessible::Role role)
-    : QAccessibleWidget(form), m_role(role)
+AccessibleForm::AccessibleForm(QWidget* window, QAccessible::Role role)
+    : QAccessibleWidget(window), m_role(role)
 {
 }
 

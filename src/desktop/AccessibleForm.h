@@ -4,15 +4,13 @@
 
 namespace desktop {
 
-class FormWidget;
-
 // A window as assistive technology sees it: a plain window (the role
 // screen readers call "frame"), or an alert whose
 // texts a screen reader reads out whenever it becomes active.
 class AccessibleForm : public QAccessibleWidget
 {
 public:
-    AccessibleForm(FormWidget* form, QAccessible::Role role);
+    AccessibleForm(QWidget* window, QAccessible::Role role);
 
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -1,6 +1,5 @@
 #include "desktop/ActivationEvents.h"
 
-#include "desktop/DesktopFrontEnd.h"
 #include "frame/WindowEvents.h"
 
 #include <QApplication>
@@ -8,10 +7,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace desktop {
 
-ActivationEvents::ActivationEvents(WindowEvents& events, const DesktopFrontEnd& windows)
-    : m_events(events), m_windows(windows)
+ActivationEvents::ActivationEvents(WindowEvents& events, WindowOf windowOf)
+    : m_events(events), m_windowOf(std::move(windowOf))
 {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -27,18 +28,18 @@ bool ActivationEvents::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::WindowActivate:
         if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-            m_events.activated(m_windows.windowOf(watched));
+            m_events.activated(m_windowOf(watched));
         }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched->isWindowType()) {
-            return m_events.pressed(m_windows.windowOf(watched));
+            return m_events.pressed(m_windowOf(watched));
         }
         break;
     case QEvent::KeyPress:
         if (watched->isWindowType()) {
-            m_events.keyPressed(m_windows.windowOf(watched));
+            m_events.keyPressed(m_windowOf(watched));
         }
         break;
     default:

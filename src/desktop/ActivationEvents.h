@@ -2,11 +2,12 @@
 
 #include <QObject>
 
+#include <functional>
+
+class Form;
 class WindowEvents;
 
 namespace desktop {
-
-class DesktopFrontEnd;
 
 // Tells the frame what Qt reports of activation and input: a window of the
 // program (or another) became active, a mouse button went down or a key
@@ -20,15 +21,17 @@ class ActivationEvents : public QObject
     Q_OBJECT
 
 public:
-    // Names the windows as `windows` knows them.
-    ActivationEvents(WindowEvents& events, const DesktopFrontEnd& windows);
+    // The frame's window a Qt window (widget or window handle) draws, or null.
+    using WindowOf = std::function<Form*(const QObject* qtWindow)>;
+
+    ActivationEvents(WindowEvents& events, WindowOf windowOf);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowEvents& m_events;
-    const DesktopFrontEnd& m_windows;
+    WindowOf m_windowOf;
 };
 
 } // namespace desktop

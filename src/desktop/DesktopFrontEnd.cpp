@@ -60,13 +60,15 @@ DesktopFrontEnd::~DesktopFrontEnd() = default;
 void DesktopFrontEnd::connect(WindowEvents& events)
 {
     m_events = &events;
-    m_activation = std::make_unique<ActivationEvents>(events, *this);
+    m_activation = std::make_unique<ActivationEvents>(
+        events, [this](const QObject* qtWindow) { return windowOf(qtWindow); });
 }
 
-std::unique_ptr<ToolkitWindow> DesktopFrontEnd::createWindow(Form& window, const FormDesign& design)
+std::unique_ptr<ToolkitWindow> DesktopFrontEnd::createWindow(Form& form, const FormDesign& design)
 {
-    return std::make_unique<DesktopWindow>(*this, window,
-                                           std::make_unique<FormWidget>(events(), window, design));
+    auto widget = std::make_unique<FormWidget>(events(), form, design);
+    m_windows.emplace_back(&form, widget.get());
+    return std::make_unique<DesktopWindow>(std::move(widget), [this, &form] { windowGone(form); });
 }
 
 void DesktopFrontEnd::showErrorBox(std::string_view title, std::string_view message,
@@ -81,10 +83,10 @@ void DesktopFrontEnd::showErrorBox(std::string_view title, std::string_view mess
     answered();
 }
 
-FormWidget* DesktopFrontEnd::widget(const Form& window) const
+FormWidget* DesktopFrontEnd::widget(const Form& form) const
 {
     const auto found = std::find_if(m_windows.begin(), m_windows.end(),
-                                    [&window](const auto& each) { return each.first == &window; });
+                                    [&form](const auto& each) { return each.first == &form; });
     return found != m_windows.end() ? found->second : nullptr;
 }
 
@@ -97,14 +99,9 @@ Form* DesktopFrontEnd::windowOf(const QObject* qtWindow) const
     return found != m_windows.end() ? found->first : nullptr;
 }
 
-void DesktopFrontEnd::windowBuilt(Form& window, FormWidget& widget)
+void DesktopFrontEnd::windowGone(const Form& form)
 {
-    m_windows.emplace_back(&window, &widget);
-}
-
-void DesktopFrontEnd::windowGone(const Form& window)
-{
-    std::erase_if(m_windows, [&window](const auto& each) { return each.first == &window; });
+    std::erase_if(m_windows, [&form](const auto& each) { return each.first == &form; });
 }
 
 int DesktopFrontEnd::exec()

@@ -26,9 +26,11 @@ public:
     ~DesktopFrontEnd() override;
 
     void connect(WindowEvents& events) override;
-    std::unique_ptr<ToolkitWindow> createWindow(Form& window, const FormDesign& design) override;
+    std::unique_ptr<ToolkitWindow> createWindow(Form& form, const FormDesign& design) override;
     void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
                       std::function<void()> answered) override;
+    // The desktop's monitors are as they are: a window stands whole on one or scrolls.
+    void fitMonitorAround(const Placement&) override {}
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;
@@ -36,12 +38,10 @@ public:
     int exec();
 
     // The widget drawing a window of the frame, or null.
-    FormWidget* widget(const Form& window) const;
+    FormWidget* widget(const Form& form) const;
     // The frame's window a Qt window (widget or window handle) draws, or
     // null: one being destroyed is no longer one of the program's.
     Form* windowOf(const QObject* qtWindow) const;
-    void windowBuilt(Form& window, FormWidget& widget);
-    void windowGone(const Form& window);
 
     // A path in the system's bytes as the frame takes it: UTF-8, with what
     // the file-name encoding cannot decode as U+FFFD.
@@ -52,6 +52,8 @@ protected:
     WindowEvents& events() const { return *m_events; }
 
 private:
+    void windowGone(const Form& form);
+
     QTranslator m_toolkitTexts;
     AccessibleUpdates m_accessibleUpdates;
     WindowEvents* m_events = nullptr;

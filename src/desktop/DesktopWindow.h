@@ -2,13 +2,11 @@
 
 #include "frame/ToolkitWindow.h"
 
+#include <functional>
 #include <memory>
-
-class Form;
 
 namespace desktop {
 
-class DesktopFrontEnd;
 class FormWidget;
 
 // A window of the frame as a top-level Qt widget: carries out what the
@@ -17,13 +15,15 @@ class FormWidget;
 class DesktopWindow : public ToolkitWindow
 {
 public:
-    DesktopWindow(DesktopFrontEnd& frontEnd, Form& window, std::unique_ptr<FormWidget> widget);
+    // `gone` runs as it is destroyed.
+    DesktopWindow(std::unique_ptr<FormWidget> widget, std::function<void()> gone);
     ~DesktopWindow() override;
 
     Element* element(std::string_view name) override;
-    Placement screenArea() const override;
+    Placement openingMonitorArea() const override;
+    Placement monitorArea() const override;
+    Placement place() const override;
     void moveTo(int left, int top) override;
-    void moveOntoMonitorOf(const Form& other) override;
     void show() override;
     void raise() override;
     void activate() override;
@@ -34,9 +34,8 @@ public:
     bool isActive() const override;
 
 private:
-    DesktopFrontEnd& m_frontEnd;
-    Form& m_window;
     std::unique_ptr<FormWidget> m_widget;
+    std::function<void()> m_gone;
 };
 
 } // namespace desktop

@@ -22,19 +22,8 @@
 
 namespace desktop {
 
-namespace {
-
-// Painted elements first, in design order; entry fields and push buttons
-// always lie above them, as the desktop's own controls do.
-bool isWindowedControl(ElementKind kind)
-{
-    return kind == ElementKind::EntryField || kind == ElementKind::PushButton;
-}
-
-} // namespace
-
-FormWidget::FormWidget(WindowEvents& events, Form& window, const FormDesign& design)
-    : m_events(events), m_window(window), m_design(design)
+FormWidget::FormWidget(WindowEvents& events, Form& form, const FormDesign& design)
+    : m_events(events), m_form(form), m_design(design)
 {
     setObjectName(designText(design.name));
     setWindowTitle(designText(design.caption));
@@ -47,9 +36,6 @@ FormWidget::FormWidget(WindowEvents& events, Form& window, const FormDesign& des
     buildElements();
 
     resize(design.outerWidth, design.outerHeight);
-    if (design.place == WindowPlace::Fixed) {
-        move(design.left, design.top);
-    }
 }
 
 FormWidget::~FormWidget() = default;
@@ -62,7 +48,8 @@ void FormWidget::buildElements()
         // Access keys are seen on their way to the focused element, in
         // turn with the keys typed before them (see pressAccessKey).
         built.widget->installEventFilter(this);
-        if (isWindowedControl(row.kind)) {
+        // Painted elements first, in design order; the desktop's own controls above them.
+        if (WindowRules::isControl(row.kind)) {
             windowedControls.push_back(built.widget);
         }
         reportClicks(*built.widget, m_widgets.size());
@@ -88,7 +75,7 @@ void FormWidget::reportClicks(QWidget& element, std::size_t index)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(&element)) {
         QObject::connect(button, &QAbstractButton::clicked, this,
-                         [this, index] { m_events.clicked(m_window, index); });
+                         [this, index] { m_events.clicked(m_form, index); });
     }
 }
 
@@ -101,14 +88,6 @@ Element* FormWidget::element(std::string_view name) const
 {
     const std::optional<std::size_t> found = WindowRules::find(m_design, name);
     return found.has_value() ? m_elements[*found].get() : nullptr;
-}
-
-QRect FormWidget::openingScreen() const
-{
-    // The primary screen, where the desktop opens new windows: before it is
-    // shown a window's own screen is the one under its default place, the
-    // left one whatever the primary.
-    return QGuiApplication::primaryScreen()->geometry();
 }
 
 // A screen reader reads a window out when it is reported active, then the
@@ -139,7 +118,7 @@ void FormWidget::reportAboutToActivate()
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {
-    if (m_events.closeRequested(m_window)) {
+    if (m_events.closeRequested(m_form)) {
         event->accept();
     } else {
         event->ignore();
@@ -231,24 +210,6 @@ void FormWidget::fitOuterSizeToBorder()
     m_outerSizeFitted = true;
     resize(m_design.outerWidth - border.left() - border.right(),
            m_design.outerHeight - border.top() - border.bottom());
-}
-
-void FormWidget::placeOnMonitorOf(const QWidget& other)
-{
-    QScreen* target = other.screen();
-    QScreen* current = QGuiApplication::screenAt(frameGeometry().center());
-    if (current == nullptr) {
-        current = screen();
-    }
-    if (target == nullptr || current == target) {
-        return;
-    }
-    const QRect from = current->geometry();
-    const QRect to = target->geometry();
-    QPoint place = to.topLeft() + (pos() - from.topLeft());
-    place.setX(std::min(place.x(), to.left() + to.width() - m_design.outerWidth));
-    place.setY(std::min(place.y(), to.top() + to.height() - m_design.outerHeight));
-    move(place);
 }
 
 } // namespace desktop

@@ -26,15 +26,11 @@ class FormWidget : public QWidget
 
 public:
     // Reports what the child does to `window` through `events`.
-    FormWidget(WindowEvents& events, Form& window, const FormDesign& design);
+    FormWidget(WindowEvents& events, Form& form, const FormDesign& design);
     ~FormWidget() override;
 
     // The element the design names, as the handlers reach it; null if none.
     Element* element(std::string_view name) const;
-
-    // The screen the window opens on, where the frame centres it: the primary one.
-    QRect openingScreen() const;
-    void placeOnMonitorOf(const QWidget& other);
 
     // Tells assistive technology that the window became active anew, for an
     // activation handler run while it already was active: a screen reader
@@ -65,7 +61,7 @@ private:
     void reportAboutToActivate();
 
     WindowEvents& m_events;
-    Form& m_window;
+    Form& m_form;
     const FormDesign& m_design;
     ClientArea* m_clientArea = nullptr;
     // By their place in the design.

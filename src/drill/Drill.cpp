@@ -3,10 +3,10 @@
 #include "frame/Application.h"
 
 Drill::Drill(Application& application)
-    : m_application(application), Formcen(application, m_resultWindow),
-      Formcan(application, Formcen.view())
+    : Formcen(application), Formcan(application), m_application(application)
 {
-    m_resultWindow = &Formcan;
+    Formcen.setResultWindow(Formcan);
+    Formcan.setExercise(Formcen.view());
 }
 
 void Drill::start()

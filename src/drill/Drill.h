@@ -11,6 +11,7 @@ class Application;
 class Drill
 {
 public:
+    // Builds both windows, then shows each what it works with.
     explicit Drill(Application& application);
 
     Drill(const Drill&) = delete;
@@ -19,12 +20,9 @@ public:
     // The exercise window on the screen, active: the program has started.
     void start();
 
-private:
-    Application& m_application;
-    // The window "VAI" shows, set as soon as it is built.
-    Form* m_resultWindow = nullptr;
-
-public:
     TFormcen Formcen;
     TFormcan Formcan;
+
+private:
+    Application& m_application;
 };

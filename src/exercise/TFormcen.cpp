@@ -41,7 +41,7 @@ constexpr std::string_view kClearedEntry = "0";
 
 } // namespace
 
-TFormcen::TFormcen(Application& application, Form* const& resultWindow)
+TFormcen::TFormcen(Application& application)
     : Form(application, FormcenDesign), Label1(element<Label>("Label1")),
       Label2(element<Label>("Label2")), Label3(element<Label>("Label3")),
       Label4(element<Label>("Label4")), Label5(element<Label>("Label5")),
@@ -57,8 +57,7 @@ TFormcen::TFormcen(Application& application, Form* const& resultWindow)
       SpeedButton7(element<SpeedButton>("SpeedButton7")), Image1(element<PictureBox>("Image1")),
       Image2(element<PictureBox>("Image2")), Edit1(element<EntryField>("Edit1")),
       Edit2(element<EntryField>("Edit2")), Edit3(element<EntryField>("Edit3")),
-      Button1(element<PushButton>("Button1")), Button2(element<PushButton>("Button2")),
-      m_resultWindow(resultWindow)
+      Button1(element<PushButton>("Button1")), Button2(element<PushButton>("Button2"))
 {
 }
 

@@ -16,9 +16,11 @@ struct Operation;
 class TFormcen : public Form
 {
 public:
-    // "VAI" shows the window `resultWindow` points to, whatever window that
-    // is: it is built after this one, before the child can press anything.
-    TFormcen(Application& application, Form* const& resultWindow);
+    explicit TFormcen(Application& application);
+
+    // The window "VAI" shows, whatever window that is: it is built after this one, and given
+    // before the child can press anything.
+    void setResultWindow(Form& resultWindow) { m_resultWindow = &resultWindow; }
 
     // The exercise as another window may read it.
     const ExerciseView& view() const { return m_view; }
@@ -67,5 +69,5 @@ private:
 
     ExerciseState m_state;
     const ExerciseView m_view{m_state, *Edit1, *Edit2, *Edit3};
-    Form* const& m_resultWindow;
+    Form* m_resultWindow = nullptr;
 };

@@ -20,7 +20,9 @@ constexpr std::string_view kUnknownFailure = "Unknown failure";
 
 Application::Application(FrontEnd& frontEnd)
     : m_frontEnd(frontEnd),
-      m_title(ApplicationTitle::fromExecutablePath(frontEnd.executablePath(), frontEnd))
+      m_title(ApplicationTitle::fromExecutablePath(frontEnd.executablePath(), frontEnd)),
+      m_errorBox(frontEnd, m_title, [this] { return errorBoxOwner(); },
+                 [this] { errorBoxAnswered(); })
 {
     m_frontEnd.connect(*this);
 }
@@ -28,12 +30,22 @@ Application::Application(FrontEnd& frontEnd)
 void Application::registerForm(Form& form)
 {
     m_forms.push_back(&form);
+    ToolkitWindow& window = form.toolkitWindow();
+    const Placement place = WindowPlacement::designPlace(form.design(), window.monitorArea());
+    window.moveTo(place.left, place.top);
+    const Placement room = WindowPlacement::together(
+        m_roomNeeded, WindowPlacement::roomNeeded(form.design(), WindowPlacement::kRoomMargin));
+    if (room != m_roomNeeded) {
+        m_roomNeeded = room;
+        m_frontEnd.fitMonitorAround(m_roomNeeded);
+    }
 }
 
 void Application::unregisterForm(Form& form)
 {
     m_activation.formGone(form);
     std::erase(m_forms, &form);
+    std::erase(m_dragged, &form);
     if (m_mainForm == &form) {
         m_mainForm = nullptr;
     }
@@ -46,7 +58,7 @@ void Application::showMainWindow(Form& form)
 {
     m_mainForm = &form;
     ToolkitWindow& window = form.toolkitWindow();
-    const Placement place = WindowPlacement::centred(form.design(), window.screenArea());
+    const Placement place = WindowPlacement::centred(form.design(), window.openingMonitorArea());
     window.moveTo(place.left, place.top);
     window.show();
     window.raise();
@@ -66,7 +78,10 @@ void Application::showWindow(Form& form)
         return;
     }
     if (!window.isVisible() && form.design().place == WindowPlace::Fixed && m_mainForm != nullptr) {
-        window.moveOntoMonitorOf(*m_mainForm);
+        // It opens where the child is working: on the main window's monitor.
+        const Placement place = WindowPlacement::ontoMonitor(
+            window.place(), window.monitorArea(), m_mainForm->toolkitWindow().monitorArea());
+        window.moveTo(place.left, place.top);
     }
     m_activation.shownByProgram(form);
     window.show();
@@ -108,7 +123,7 @@ bool Application::runActivationHandler(Form& form)
 
 void Application::activate(const Form& form)
 {
-    if (m_errorBoxOpen) {
+    if (m_errorBox.isOpen()) {
         m_activateAfterBox = &form;
         return;
     }
@@ -117,27 +132,23 @@ void Application::activate(const Form& form)
 
 bool Application::isActive(const Form& form) const
 {
-    return !m_errorBoxOpen && form.toolkitWindow().isActive();
+    return !m_errorBox.isOpen() && form.toolkitWindow().isActive();
 }
 
 void Application::reportFailure(std::string_view message)
 {
-    // One box at a time, whether or not the front end can wait: a second
-    // failure's box follows the first.
-    if (m_errorBoxOpen) {
-        m_failuresWaiting.emplace_back(message);
-        return;
+    if (!m_errorBox.isOpen()) {
+        const Form* restore = m_activation.windowToRestore(activeForm());
+        if (restore != nullptr && restore->toolkitWindow().isVisible()) {
+            m_activateAfterBox = restore;
+        }
     }
-    const Form* restore = m_activation.windowToRestore(activeForm());
-    if (restore != nullptr && restore->toolkitWindow().isVisible()) {
-        m_activateAfterBox = restore;
-    }
-    openErrorBox(message);
+    m_errorBox.report(message);
 }
 
-void Application::openErrorBox(std::string_view message)
+// The box belongs to the window the child was using, else to the main one.
+const Form* Application::errorBoxOwner() const
 {
-    // The box belongs to the window the child was using, else to the main one.
     const Form* owner = m_activateAfterBox;
     if (owner == nullptr || !owner->toolkitWindow().isVisible()) {
         owner = m_mainForm;
@@ -145,79 +156,100 @@ void Application::openErrorBox(std::string_view message)
     if (owner != nullptr && !owner->toolkitWindow().isVisible()) {
         owner = nullptr;
     }
-    m_errorBoxOpen = true;
-    m_frontEnd.showErrorBox(m_title, ErrorBox::withFullStop(message), owner,
-                            [this] { errorBoxAnswered(); });
+    return owner;
 }
 
 void Application::errorBoxAnswered()
 {
-    m_errorBoxOpen = false;
-    if (!m_failuresWaiting.empty()) {
-        const std::string next = std::move(m_failuresWaiting.front());
-        m_failuresWaiting.pop_front();
-        openErrorBox(next);
-        return;
-    }
     const Form* restore = std::exchange(m_activateAfterBox, nullptr);
     if (restore != nullptr && restore->toolkitWindow().isVisible()) {
         activate(*restore);
     }
 }
 
-bool Application::closeRequested(Form& window)
+bool Application::closeRequested(Form& form)
 {
-    if (&window == m_mainForm) {
+    if (&form == m_mainForm) {
         m_frontEnd.quit();
         return true;
     }
-    hideWindow(window);
+    hideWindow(form);
     return false;
 }
 
-void Application::activated(Form* window)
+void Application::activated(Form* form)
 {
-    const bool hasHandler = window != nullptr && window->design().onActivate != nullptr;
-    if (m_activation.activated(window, hasHandler)) {
-        runActivationHandler(*window);
+    const bool hasHandler = form != nullptr && form->design().onActivate != nullptr;
+    if (m_activation.activated(form, hasHandler)) {
+        runActivationHandler(*form);
     }
 }
 
-void Application::clicked(Form& window, std::size_t element)
+void Application::clicked(Form& form, std::size_t element)
 {
-    const std::span<const ElementDesign> elements = window.design().elements;
+    const std::span<const ElementDesign> elements = form.design().elements;
     if (element < elements.size() && elements[element].onClick != nullptr) {
-        run(window, elements[element].onClick);
+        run(form, elements[element].onClick);
     }
 }
 
-bool Application::pressed(Form* window)
+bool Application::pressed(Form* form)
 {
-    m_activation.userActsIn(window);
-    if (window == nullptr || isActive(*window)) {
+    m_activation.userActsIn(form);
+    if (form == nullptr || isActive(*form)) {
         return false;
     }
     const auto press =
-        m_activation.pressedInactive(*window, window->design().onActivate != nullptr);
+        m_activation.pressedInactive(*form, form->design().onActivate != nullptr);
     if (press.activate) {
-        activate(*window);
+        activate(*form);
     }
-    if (press.runHandler && !runActivationHandler(*window)) {
+    if (press.runHandler && !runActivationHandler(*form)) {
         // The handler failed and its box has been shown: like the desktop,
-        // the press that activated the window goes no further.
+        // the press that activated the form goes no further.
         return true;
     }
     return false;
 }
 
-void Application::keyPressed(Form* window)
+void Application::keyPressed(Form* form)
 {
-    m_activation.userActsIn(window);
+    m_activation.userActsIn(form);
 }
 
 void Application::leftProgram()
 {
     m_activation.leftApplication();
+}
+
+void Application::dragged(Form& form, int left, int top)
+{
+    if (std::find(m_dragged.begin(), m_dragged.end(), &form) == m_dragged.end()) {
+        m_dragged.push_back(&form);
+    }
+    ToolkitWindow& window = form.toolkitWindow();
+    const Placement wanted{left, top, form.design().outerWidth, form.design().outerHeight};
+    const Placement place = WindowPlacement::withinReach(wanted, window.monitorArea());
+    window.moveTo(place.left, place.top);
+}
+
+void Application::monitorsChanged()
+{
+    for (Form* form : m_forms) {
+        keepOnMonitor(*form);
+    }
+}
+
+void Application::keepOnMonitor(Form& form)
+{
+    ToolkitWindow& window = form.toolkitWindow();
+    const Placement area = window.monitorArea();
+    const bool dragged = std::find(m_dragged.begin(), m_dragged.end(), &form) != m_dragged.end();
+    const Placement place =
+        dragged ? WindowPlacement::withinReach(window.place(), area)
+                : WindowPlacement::pulledInside(WindowPlacement::designPlace(form.design(), area),
+                                                area);
+    window.moveTo(place.left, place.top);
 }
 
 Form* Application::activeForm() const

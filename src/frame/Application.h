@@ -2,10 +2,10 @@
 
 #include "frame/ActivationRules.h"
 #include "frame/Design.h"
+#include "frame/ErrorBox.h"
 #include "frame/WindowEvents.h"
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +13,9 @@
 class Form;
 class FrontEnd;
 
-// The program's frame: its title, the windows it owns, the one error box,
-// and the one owner of when a window is shown and when its activation
-// handler runs. It decides; the front end draws and reports what the
-// platform did through the window events.
+// The program's frame: its title, the windows it owns and where they stand, and the one owner of
+// when a window is shown and when its activation handler runs; failures go to the one error box.
+// It decides; the front end draws and reports what the platform did through the window events.
 class Application : public WindowEvents
 {
 public:
@@ -29,6 +28,7 @@ public:
     const std::string& title() const { return m_title; }
     FrontEnd& frontEnd() const { return m_frontEnd; }
 
+    // A window built: at its design place, and the room the windows need grown to hold it.
     void registerForm(Form& form);
     void unregisterForm(Form& form);
 
@@ -52,29 +52,37 @@ public:
     void reportFailure(std::string_view message);
 
     // What the front end reports of the platform.
-    bool pressed(Form* window) override;
-    void clicked(Form& window, std::size_t element) override;
-    void keyPressed(Form* window) override;
-    void activated(Form* window) override;
-    bool closeRequested(Form& window) override;
+    bool pressed(Form* form) override;
+    void clicked(Form& form, std::size_t element) override;
+    void keyPressed(Form* form) override;
+    void activated(Form* form) override;
+    bool closeRequested(Form& form) override;
     void leftProgram() override;
+    void dragged(Form& form, int left, int top) override;
+    void monitorsChanged() override;
 
 private:
     bool runActivationHandler(Form& form);
+    // The monitor changed: a window the child has not dragged takes its design place on it anew,
+    // pulled back inside; one the child has dragged keeps its place, within reach.
+    void keepOnMonitor(Form& form);
     // Asks the platform to make a window active; while the box is open the
     // last such request waits until the box has been answered.
     void activate(const Form& form);
     bool isActive(const Form& form) const;
     Form* activeForm() const;
-    void openErrorBox(std::string_view message);
+    const Form* errorBoxOwner() const;
     void errorBoxAnswered();
 
     FrontEnd& m_frontEnd;
     std::string m_title;
     std::vector<Form*> m_forms;
     Form* m_mainForm = nullptr;
+    // The windows the child has dragged: they keep their place when the monitor changes.
+    std::vector<const Form*> m_dragged;
+    Placement m_roomNeeded{};
     ActivationRules m_activation;
-    bool m_errorBoxOpen = false;
-    std::deque<std::string> m_failuresWaiting;
+    ErrorBox m_errorBox;
+    // The window to make active again once the last box is answered.
     const Form* m_activateAfterBox = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "frame/ApplicationTitle.h"
 
 #include "frame/FrontEnd.h"
+#include "frame/Utf8.h"
 
 #include <algorithm>
 
@@ -10,27 +11,12 @@ namespace {
 // units: longer ones were cut, never inside a character.
 constexpr std::size_t kLongestTitle = 255;
 
-// The length of the UTF-8 sequence a lead byte starts.
-std::size_t sequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    if (lead >= 0xC0) {
-        return 2;
-    }
-    return 1;
-}
-
 std::string cutToLongestTitle(const std::string& title)
 {
     std::size_t units = 0;
     std::size_t end = 0;
     while (end < title.size()) {
-        const std::size_t length = sequenceLength(static_cast<unsigned char>(title[end]));
+        const std::size_t length = Utf8::sequenceLength(static_cast<unsigned char>(title[end]));
         const std::size_t characterUnits = length == 4 ? 2 : 1; // a surrogate pair in UTF-16
         if (units + characterUnits > kLongestTitle) {
             break;
@@ -54,7 +40,7 @@ std::string ApplicationTitle::fromExecutablePath(std::string_view path, const Fr
 
     // The first character keeps its case whole, however many bytes it takes.
     const std::size_t firstLength =
-        std::min(sequenceLength(static_cast<unsigned char>(name.front())), name.size());
+        std::min(Utf8::sequenceLength(static_cast<unsigned char>(name.front())), name.size());
     std::string title(name.substr(0, firstLength));
     title += frontEnd.lowerCase(name.substr(firstLength));
     return cutToLongestTitle(title);

@@ -87,6 +87,8 @@ struct Placement
     int top = 0;
     int width = 0;
     int height = 0;
+
+    constexpr bool operator==(const Placement&) const = default;
 };
 
 enum class ElementKind

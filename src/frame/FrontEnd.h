@@ -9,6 +9,7 @@ class Form;
 class ToolkitWindow;
 class WindowEvents;
 struct FormDesign;
+struct Placement;
 
 // What the frame asks of the toolkit that draws the program. Texts cross
 // as UTF-8.
@@ -20,9 +21,9 @@ public:
     // Where the front end reports what the platform does, from now on.
     virtual void connect(WindowEvents& events) = 0;
 
-    // Builds `window` and its elements from the design, hidden; the front
-    // end knows it by `window` from then on.
-    virtual std::unique_ptr<ToolkitWindow> createWindow(Form& window, const FormDesign& design) = 0;
+    // Builds the toolkit window of `form` and its elements from the design, hidden; the front
+    // end knows it by `form` from then on.
+    virtual std::unique_ptr<ToolkitWindow> createWindow(Form& form, const FormDesign& design) = 0;
 
     // The modal error box with a stop icon, the message and a single OK, a
     // dialog of `owner` (or of no window). `answered` runs once OK has been
@@ -30,6 +31,10 @@ public:
     // when the child answers.
     virtual void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
                               std::function<void()> answered) = 0;
+
+    // The room the windows need to stand whole at their design places, each time it grows: a
+    // front end that scales its screen to fit (the page's stage) fits it around this room.
+    virtual void fitMonitorAround(const Placement& roomNeeded) = 0;
 
     // Ends the program's event loop.
     virtual void quit() = 0;

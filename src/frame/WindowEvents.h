@@ -12,18 +12,23 @@ class WindowEvents
 public:
     // A mouse button went down on a window; true if the press must go no
     // further.
-    virtual bool pressed(Form* window) = 0;
+    virtual bool pressed(Form* form) = 0;
     // The element at `element` in the window's design was clicked.
-    virtual void clicked(Form& window, std::size_t element) = 0;
+    virtual void clicked(Form& form, std::size_t element) = 0;
     // A key went to a window.
-    virtual void keyPressed(Form* window) = 0;
+    virtual void keyPressed(Form* form) = 0;
     // A window became active.
-    virtual void activated(Form* window) = 0;
+    virtual void activated(Form* form) = 0;
     // A window asked to close (its close box); true if it closes, which ends
     // the program, false if it was only hidden.
-    virtual bool closeRequested(Form& window) = 0;
+    virtual bool closeRequested(Form& form) = 0;
     // Another program took the focus.
     virtual void leftProgram() = 0;
+    // The child dragged a window by its title bar, where the front end draws the title bar
+    // itself: where the window would stand now.
+    virtual void dragged(Form& form, int left, int top) = 0;
+    // The monitors changed size (a page's stage refitted to a new viewport).
+    virtual void monitorsChanged() = 0;
 
 protected:
     ~WindowEvents() = default;

@@ -2,18 +2,38 @@
 
 #include "frame/Design.h"
 
-// Where a window stands on a screen (or on any room of that size), as the
-// desktop puts it: the main window centred, another at its design place
-// pulled back from the screen's edges, and the room both need whole.
+// Where a window stands on a monitor, the one place every front end's windows are placed from:
+// the main window centred, another at its design place, each pulled back inside the monitor
+// when it would not stand whole, moved onto another monitor keeping its offset, and kept within
+// the child's reach when dragged; and the room the windows need to stand whole at their design
+// places. Areas and places are in the toolkit's coordinates; an area may start anywhere.
 class WindowPlacement
 {
 public:
-    // The room the window needs to stand whole at its design place with
-    // `margin` to spare on every side that faces the screen's edge.
-    static Placement roomFor(const FormDesign& design, int margin);
-    // Centred on the room, never above or left of its corner.
-    static Placement centred(const FormDesign& design, const Placement& room);
-    // Moved back from the room's right and bottom edges until it stands
-    // whole, then from its left and top ones if it is larger than the room.
-    static Placement pulledInside(const Placement& window, const Placement& room);
+    // Of a window the child drags by its title bar, how much always stays on the area to grab
+    // again.
+    static constexpr int kGrabMargin = 32;
+    // Area left around the windows' room when a page scales its stage to fit the screen.
+    static constexpr int kRoomMargin = 8;
+
+    // The room the window needs to stand whole at its design place with `margin` to spare on
+    // every side that faces the area's edge.
+    static Placement roomNeeded(const FormDesign& design, int margin);
+    // The smallest room that holds both.
+    static Placement together(const Placement& room, const Placement& other);
+
+    // Where the design puts the window on the area: centred, or at its fixed place from the
+    // area's corner.
+    static Placement designPlace(const FormDesign& design, const Placement& area);
+    // Centred on the area, never above or left of its corner.
+    static Placement centred(const FormDesign& design, const Placement& area);
+    // Moved back from the area's right and bottom edges until it stands whole, then from its left
+    // and top ones if it is larger than the area.
+    static Placement pulledInside(const Placement& window, const Placement& area);
+    // From one monitor to another at the same offset from the monitor's corner, pulled back
+    // inside the new one; on the same monitor it stays where it is.
+    static Placement ontoMonitor(const Placement& window, const Placement& from,
+                                 const Placement& to);
+    // Where a dragged window may go: anywhere that leaves enough of its title bar on the area.
+    static Placement withinReach(const Placement& window, const Placement& area);
 };

@@ -58,6 +58,11 @@ std::optional<std::size_t> WindowRules::nextInTabOrder(const FormDesign& window,
     return chain[forward ? (at + 1) % count : (at + count - 1) % count];
 }
 
+bool WindowRules::isControl(ElementKind kind)
+{
+    return kind == ElementKind::EntryField || kind == ElementKind::PushButton;
+}
+
 bool WindowRules::isBold(FontStyle style)
 {
     return style == FontStyle::Bold || style == FontStyle::BoldItalic;

@@ -38,6 +38,11 @@ public:
                                                      std::optional<std::size_t> current,
                                                      bool forward, const Able& focusable);
 
+    // Whether elements of the kind are the desktop's own controls (entry fields, push buttons):
+    // they take the focus when pressed, and lie above the painted elements (labels, speed
+    // buttons, pictures) wherever they overlap.
+    static bool isControl(ElementKind kind);
+
     static bool isBold(FontStyle style);
     static bool isItalic(FontStyle style);
 };

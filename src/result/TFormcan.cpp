@@ -24,11 +24,11 @@ constexpr std::string_view kDivisionSign = ":";
 
 } // namespace
 
-TFormcan::TFormcan(Application& application, const ExerciseView& exercise)
+TFormcan::TFormcan(Application& application)
     : Form(application, FormcanDesign), Label1(element<Label>("Label1")),
       Label2(element<Label>("Label2")), Label3(element<Label>("Label3")),
       Label4(element<Label>("Label4")), Image1(element<PictureBox>("Image1")),
-      Button1(element<PushButton>("Button1")), m_exercise(exercise)
+      Button1(element<PushButton>("Button1"))
 {
 }
 
@@ -44,18 +44,18 @@ void TFormcan::FormShow()
     Label3->hide();
     Label4->hide();
 
-    Label2->setText(m_exercise.answer().text());
+    Label2->setText(m_exercise->answer().text());
     Label2->show();
-    const std::int32_t answer = m_exercise.answer().integerValue();
-    if (answer == m_exercise.state().ExpectedResult) {
+    const std::int32_t answer = m_exercise->answer().integerValue();
+    if (answer == m_exercise->state().ExpectedResult) {
         Label1->setText(kPraise);
         Label1->show();
         Label3->setText(kRight);
         Label3->show();
         Button1->setText(kDone);
-        if (m_exercise.state().OperationSign == kDivisionSign) {
-            const std::int32_t dividend = m_exercise.firstOperand().integerValue();
-            const std::int32_t divisor = m_exercise.secondOperand().integerValue();
+        if (m_exercise->state().OperationSign == kDivisionSign) {
+            const std::int32_t dividend = m_exercise->firstOperand().integerValue();
+            const std::int32_t divisor = m_exercise->secondOperand().integerValue();
             Label4->setText(std::string(kRemainderIs) +
                             IntegerToText(Remainder(dividend, divisor)));
             Label4->show();

@@ -12,8 +12,11 @@ class PushButton;
 class TFormcan : public Form
 {
 public:
-    // Reads the exercise window's state and entry texts; never writes them.
-    TFormcan(Application& application, const ExerciseView& exercise);
+    explicit TFormcan(Application& application);
+
+    // The exercise it judges: the exercise window's state and entry texts, read, never written;
+    // given before the window can first be shown.
+    void setExercise(const ExerciseView& exercise) { m_exercise = &exercise; }
 
     // Handlers, one per event.
     void FormShow();
@@ -27,5 +30,5 @@ public:
     PushButton* const Button1;
 
 private:
-    const ExerciseView& m_exercise;
+    const ExerciseView* m_exercise = nullptr;
 };

@@ -64,6 +64,11 @@ void setText(const val& node, std::string_view utf8)
     jsSetText(node.as_handle(), utf8.data(), utf8.size());
 }
 
+void appendText(const val& node, std::string_view utf8)
+{
+    node.call<void>("append", std::string(utf8));
+}
+
 void setAttribute(const val& node, const char* name, std::string_view value)
 {
     jsSetAttribute(node.as_handle(), name, value.data(), value.size());

@@ -21,6 +21,8 @@ emscripten::val create(const char* tag, const char* className);
 void append(const emscripten::val& parent, const emscripten::val& node);
 
 void setText(const emscripten::val& node, std::string_view utf8);
+// A text node after the node's last child.
+void appendText(const emscripten::val& node, std::string_view utf8);
 void setAttribute(const emscripten::val& node, const char* name, std::string_view value);
 void setStyle(const emscripten::val& node, const char* property, std::string_view value);
 void setPixels(const emscripten::val& node, const char* property, int pixels);

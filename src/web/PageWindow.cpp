@@ -3,14 +3,11 @@
 #include "frame/WindowEvents.h"
 #include "web/PageFocus.h"
 
-PageWindow::PageWindow(WindowEvents& events, Form& window, const FormDesign& design,
-                       const Backdrop& backdrop, const PageFocus& page, std::function<void()> gone)
-    : m_events(events), m_form(window), m_design(design), m_page(page), m_gone(std::move(gone)),
-      m_window(design, backdrop, this->events())
+PageWindow::PageWindow(WindowEvents& events, Form& form, const FormDesign& design,
+                       const Stage& stage, const PageFocus& page, std::function<void()> gone)
+    : m_events(events), m_form(form), m_design(design), m_page(page), m_gone(std::move(gone)),
+      m_window(design, stage, this->events())
 {
-    if (design.place == WindowPlace::Fixed) {
-        m_window.moveTo(design.left, design.top);
-    }
 }
 
 PageWindow::~PageWindow()
@@ -43,6 +40,7 @@ WebWindow::Events PageWindow::events()
     };
     events.focusLeft = [this] { m_window.setActiveLook(false); };
     events.closeRequested = [this] { m_events.closeRequested(m_form); };
+    events.dragged = [this](int left, int top) { m_events.dragged(m_form, left, top); };
     return events;
 }
 
@@ -52,24 +50,24 @@ Element* PageWindow::element(std::string_view name)
     return found == nullptr ? nullptr : &found->frameElement();
 }
 
-Placement PageWindow::screenArea() const
+Placement PageWindow::openingMonitorArea() const
 {
-    return m_window.backdrop();
+    return m_window.stage();
+}
+
+Placement PageWindow::monitorArea() const
+{
+    return m_window.stage();
+}
+
+Placement PageWindow::place() const
+{
+    return m_window.place();
 }
 
 void PageWindow::moveTo(int left, int top)
 {
     m_window.moveTo(left, top);
-}
-
-void PageWindow::moveOntoMonitorOf(const Form&)
-{
-    keepOnBackdrop();
-}
-
-void PageWindow::keepOnBackdrop()
-{
-    m_window.keepOnBackdrop();
 }
 
 void PageWindow::show()

@@ -17,16 +17,16 @@ class PageWindow : public ToolkitWindow
 {
 public:
     // `gone` runs as it is destroyed.
-    PageWindow(WindowEvents& events, Form& window, const FormDesign& design,
-               const Backdrop& backdrop, const PageFocus& page, std::function<void()> gone);
+    PageWindow(WindowEvents& events, Form& form, const FormDesign& design,
+               const Stage& stage, const PageFocus& page, std::function<void()> gone);
     ~PageWindow() override;
 
     Element* element(std::string_view name) override;
-    // The backdrop is the screen.
-    Placement screenArea() const override;
+    // The stage is the one monitor.
+    Placement openingMonitorArea() const override;
+    Placement monitorArea() const override;
+    Placement place() const override;
     void moveTo(int left, int top) override;
-    // The page is one screen, which may have changed size since the window was last shown.
-    void moveOntoMonitorOf(const Form& other) override;
     void show() override;
     void raise() override;
     void activate() override;
@@ -36,9 +36,6 @@ public:
     void close() override;
     bool isVisible() const override;
     bool isActive() const override;
-
-    // The backdrop took a new size.
-    void keepOnBackdrop();
 
 private:
     WebWindow::Events events();

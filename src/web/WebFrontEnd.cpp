@@ -1,7 +1,6 @@
 #include "web/WebFrontEnd.h"
 
 #include "frame/WindowEvents.h"
-#include "frame/WindowPlacement.h"
 #include "web/Dom.h"
 #include "web/PageWindow.h"
 
@@ -13,19 +12,17 @@ namespace {
 
 // The name the desktop's program has: the frame derives the box's caption from it.
 constexpr const char* kProgramFile = "calcolo-mentale";
-// Backdrop left around the windows' room when it is scaled to fit the screen, in its own pixels.
-constexpr int kRoomMargin = 8;
 
 } // namespace
 
 WebFrontEnd::WebFrontEnd()
-    : m_backdrop(dom::byId("stage")), m_box([this] {
+    : m_stage(dom::byId("stage")), m_box([this] {
           if (m_boxAnswered) {
               std::exchange(m_boxAnswered, nullptr)();
           }
       })
 {
-    m_stageListeners.listen(m_backdrop.node(), "fitted", [this](const val&) { backdropFitted(); });
+    m_stageListeners.listen(m_stage.node(), "fitted", [this](const val&) { stageFitted(); });
 }
 
 WebFrontEnd::~WebFrontEnd() = default;
@@ -36,26 +33,30 @@ void WebFrontEnd::connect(WindowEvents& events)
     m_pageFocus = std::make_unique<PageFocus>(events);
 }
 
-std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& window, const FormDesign& design)
+std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& form, const FormDesign& design)
 {
-    auto drawn = std::make_unique<PageWindow>(*m_events, window, design, m_backdrop, *m_pageFocus,
-                                              [this, &window] { windowGone(window); });
-    m_windows.emplace_back(&window, drawn.get());
-    m_backdrop.makeRoomFor(WindowPlacement::roomFor(design, kRoomMargin));
+    auto drawn = std::make_unique<PageWindow>(*m_events, form, design, m_stage, *m_pageFocus,
+                                              [this, &form] { windowGone(form); });
+    m_windows.emplace_back(&form, drawn.get());
     return drawn;
 }
 
-void WebFrontEnd::windowGone(const Form& window)
+void WebFrontEnd::windowGone(const Form& form)
 {
-    std::erase_if(m_windows, [&window](const auto& each) { return each.first == &window; });
+    std::erase_if(m_windows, [&form](const auto& each) { return each.first == &form; });
 }
 
-void WebFrontEnd::backdropFitted()
+void WebFrontEnd::fitMonitorAround(const Placement& roomNeeded)
 {
-    m_backdrop.measure();
-    for (const auto& [window, drawn] : m_windows) {
-        drawn->keepOnBackdrop();
-    }
+    m_stage.makeRoomFor(roomNeeded);
+    // Fitted or not, the stage is the monitor a window just built must keep to.
+    m_events->monitorsChanged();
+}
+
+void WebFrontEnd::stageFitted()
+{
+    m_stage.measure();
+    m_events->monitorsChanged();
 }
 
 void WebFrontEnd::showErrorBox(std::string_view title, std::string_view message, const Form*,
@@ -74,7 +75,7 @@ void WebFrontEnd::showErrorBox(std::string_view title, std::string_view message,
 void WebFrontEnd::quit()
 {
     m_ended = true;
-    for (const auto& [window, drawn] : m_windows) {
+    for (const auto& [form, drawn] : m_windows) {
         drawn->hide();
     }
     dom::setHidden(dom::byId("ended"), false);

@@ -2,7 +2,7 @@
 
 #include "frame/Design.h"
 #include "frame/FrontEnd.h"
-#include "web/Backdrop.h"
+#include "web/Stage.h"
 #include "web/EventListeners.h"
 #include "web/PageFocus.h"
 #include "web/WebErrorBox.h"
@@ -16,11 +16,11 @@
 
 class PageWindow;
 
-// The program drawn in the page: windows on the backdrop, the error box as the page's modal
+// The program drawn in the page: windows on the stage, the error box as the page's modal
 // dialog, and the page's own events (another tab or program taking the focus) told to the frame.
 // The box does not block: the handler that failed has ended when it opens, and the frame is told
-// the box was answered when the child presses "OK". The page scales the backdrop to fit
-// the screen around the room the windows need (site/fit.js); each time the backdrop takes a new
+// the box was answered when the child presses "OK". The page scales the stage to fit
+// the screen around the room the windows need (site/fit.js); each time the stage takes a new
 // size the windows keep to it.
 class WebFrontEnd : public FrontEnd
 {
@@ -29,19 +29,21 @@ public:
     ~WebFrontEnd() override;
 
     void connect(WindowEvents& events) override;
-    std::unique_ptr<ToolkitWindow> createWindow(Form& window, const FormDesign& design) override;
+    std::unique_ptr<ToolkitWindow> createWindow(Form& form, const FormDesign& design) override;
     // The box is modal over the whole page, whichever window it belongs to.
     void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
                       std::function<void()> answered) override;
+    // The page scales the stage to fit the screen around the room (site/fit.js).
+    void fitMonitorAround(const Placement& roomNeeded) override;
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;
 
 private:
-    void windowGone(const Form& window);
-    void backdropFitted();
+    void windowGone(const Form& form);
+    void stageFitted();
 
-    Backdrop m_backdrop;
+    Stage m_stage;
     WebErrorBox m_box;
     std::function<void()> m_boxAnswered;
     WindowEvents* m_events = nullptr;

@@ -1,6 +1,5 @@
 #include "web/WebWindow.h"
 
-#include "frame/WindowPlacement.h"
 #include "frame/WindowRules.h"
 #include "web/Dom.h"
 #include "web/WebEntryField.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr int kPrimaryButton = 0;
 constexpr const char* kCloseBoxName = "Chiudi";
 constexpr std::string_view kAccessKeyPrefix = "Alt+";
-// How much of a dragged window's title bar always stays on the backdrop.
-constexpr int kGrabMargin = 32;
 
 // Raised above every other window of the program when it comes to the top.
 int nextLayer()
@@ -37,20 +34,10 @@ bool hasClass(const val& node, const char* className)
     return node["classList"].call<bool>("contains", std::string(className));
 }
 
-bool isPushButton(const val& node)
-{
-    return hasClass(node, "push");
-}
-
-bool takesFocusOnPress(const val& node)
-{
-    return hasClass(node, "push") || hasClass(node, "entry");
-}
-
 } // namespace
 
-WebWindow::WebWindow(const FormDesign& design, const Backdrop& backdrop, Events events)
-    : m_design(design), m_backdrop(backdrop), m_events(std::move(events)),
+WebWindow::WebWindow(const FormDesign& design, const Stage& stage, Events events)
+    : m_design(design), m_stage(stage), m_events(std::move(events)),
       m_node(dom::create("section", "window")), m_titleBar(dom::create("div", "titlebar")),
       m_client(dom::create("div", "client"))
 {
@@ -86,7 +73,7 @@ WebWindow::WebWindow(const FormDesign& design, const Backdrop& backdrop, Events 
     dom::applyFont(m_client, design.font);
     dom::append(m_node, m_titleBar);
     dom::append(m_node, m_client);
-    dom::append(backdrop.node(), m_node);
+    dom::append(stage.node(), m_node);
 
     for (const ElementDesign& element : design.elements) {
         m_elements.push_back(createElement(element));
@@ -98,7 +85,7 @@ WebWindow::WebWindow(const FormDesign& design, const Backdrop& backdrop, Events 
         m_node, "pointerdown",
         [this](const val& event) {
             m_swallowClick = false;
-            const bool takesFocus = takesFocusOnPress(event["target"]);
+            const bool takesFocus = isControl(event["target"]);
             if (m_events.pressed && m_events.pressed(takesFocus)) {
                 m_swallowClick = true;
                 event.call<void>("stopPropagation");
@@ -116,8 +103,8 @@ WebWindow::WebWindow(const FormDesign& design, const Backdrop& backdrop, Events 
         true);
     // A press on the window's background, caption or a label takes the focus from no element:
     // only entry fields and push buttons take it, as on the desktop.
-    m_listeners.listen(m_node, "mousedown", [](const val& event) {
-        if (!takesFocusOnPress(event["target"])) {
+    m_listeners.listen(m_node, "mousedown", [this](const val& event) {
+        if (!isControl(event["target"])) {
             event.call<void>("preventDefault");
         }
     });
@@ -199,6 +186,20 @@ void WebWindow::identify(const WebElement& element) const
     }
 }
 
+const WebElement* WebWindow::elementAt(const val& node) const
+{
+    const auto found = std::find_if(m_elements.begin(), m_elements.end(), [&node](const auto& each) {
+        return each->node().strictlyEquals(node);
+    });
+    return found == m_elements.end() ? nullptr : found->get();
+}
+
+bool WebWindow::isControl(const val& node) const
+{
+    const WebElement* element = elementAt(node);
+    return element != nullptr && WindowRules::isControl(element->design().kind);
+}
+
 WebElement* WebWindow::element(std::string_view name) const
 {
     const auto found =
@@ -215,24 +216,14 @@ void WebWindow::moveTo(int left, int top)
     dom::setPixels(m_node, "top", top);
 }
 
-void WebWindow::keepOnBackdrop()
+Placement WebWindow::place() const
 {
-    if (m_dragged) {
-        moveWithinReach(m_left, m_top);
-        return;
-    }
-    const Placement room = backdrop();
-    const Placement designed =
-        m_design.place == WindowPlace::CentredOnScreen
-            ? WindowPlacement::centred(m_design, room)
-            : Placement{m_design.left, m_design.top, m_design.outerWidth, m_design.outerHeight};
-    const Placement place = WindowPlacement::pulledInside(designed, room);
-    moveTo(place.left, place.top);
+    return {m_left, m_top, m_design.outerWidth, m_design.outerHeight};
 }
 
-Placement WebWindow::backdrop() const
+Placement WebWindow::stage() const
 {
-    return m_backdrop.area();
+    return m_stage.area();
 }
 
 void WebWindow::show()
@@ -327,7 +318,8 @@ void WebWindow::onKeyDown(const val& event)
         moveFocus(event["shiftKey"].as<bool>() ? -1 : 1);
         return;
     }
-    if (!isPushButton(event["target"])) {
+    const WebElement* target = elementAt(event["target"]);
+    if (target == nullptr || target->design().kind != ElementKind::PushButton) {
         return;
     }
     if (key == "ArrowRight" || key == "ArrowDown") {
@@ -378,8 +370,8 @@ void WebWindow::drag(const val& event)
     if (!m_dragging) {
         return;
     }
-    // The backdrop is scaled to fit the screen: the pointer moves in screen pixels.
-    const val& stage = m_backdrop.node();
+    // The stage is scaled to fit the screen: the pointer moves in screen pixels.
+    const val& stage = m_stage.node();
     const double onScreen = stage.call<val>("getBoundingClientRect")["width"].as<double>();
     const double own = stage["offsetWidth"].as<double>();
     const double scale = own > 0 && onScreen > 0 ? onScreen / own : 1.0;
@@ -392,15 +384,7 @@ void WebWindow::drag(const val& event)
     }
     m_dragX += dx * scale;
     m_dragY += dy * scale;
-    m_dragged = true;
-    moveWithinReach(m_left + dx, m_top + dy);
-}
-
-// However far the pointer goes, or the backdrop shrinks, enough of the title bar stays on the
-// backdrop to grab again.
-void WebWindow::moveWithinReach(int left, int top)
-{
-    const Placement room = backdrop();
-    moveTo(std::clamp(left, kGrabMargin - m_design.outerWidth, room.width - kGrabMargin),
-           std::clamp(top, 0, std::max(0, room.height - kGrabMargin)));
+    if (m_events.dragged) {
+        m_events.dragged(m_left + dx, m_top + dy);
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/Design.h"
-#include "web/Backdrop.h"
+#include "web/Stage.h"
 #include "web/EventListeners.h"
 #include "web/WebElement.h"
 
@@ -15,8 +15,8 @@
 // A window in the page: a classic border (title bar with caption and close box) whose outer size
 // is the design's, a client area in the design's colour and font, and the design's elements in
 // it. It carries out the keyboard rules inside the window (Tab and Shift+Tab, and the arrows on
-// a push button, move the focus with wrap-around in tab order) and moves when its title bar is
-// dragged; what the child does to it as a window it reports.
+// a push button, move the focus with wrap-around in tab order); what the child does to it as a
+// window (a drag of its title bar among it) it reports, and it stands where it is told.
 class WebWindow
 {
 public:
@@ -30,9 +30,11 @@ public:
         std::function<void()> focusEntered;   // the focus came in from elsewhere
         std::function<void()> focusLeft;      // the focus went elsewhere, or the page lost it
         std::function<void()> closeRequested; // its close box
+        // Its title bar dragged: where the window would stand now.
+        std::function<void(int left, int top)> dragged;
     };
 
-    WebWindow(const FormDesign& design, const Backdrop& backdrop, Events events);
+    WebWindow(const FormDesign& design, const Stage& stage, Events events);
     ~WebWindow();
 
     WebWindow(const WebWindow&) = delete;
@@ -42,13 +44,9 @@ public:
     WebElement* element(std::string_view name) const;
 
     void moveTo(int left, int top);
-    // The backdrop took a new size: a window the child has not moved takes its design place on
-    // it anew (the main window centred), pulled back inside as the desktop pulls a window back
-    // from a monitor's edge; one the child has dragged keeps its place, with its title bar within
-    // reach.
-    void keepOnBackdrop();
-    // The backdrop's area in its own pixels: the screen of the page's windows.
-    Placement backdrop() const;
+    Placement place() const;
+    // The stage's area in its own pixels: the monitor of the page's windows.
+    Placement stage() const;
     void show();
     void hide();
     void raise();
@@ -69,6 +67,10 @@ public:
 private:
     std::unique_ptr<WebElement> createElement(const ElementDesign& element);
     void identify(const WebElement& element) const;
+    // The element drawn by exactly this node, if any.
+    const WebElement* elementAt(const emscripten::val& node) const;
+    // Whether the node is one of the desktop's own controls, which take the focus when pressed.
+    bool isControl(const emscripten::val& node) const;
     // Whether the element at this place in the design can take the focus, or be clicked, now.
     bool isAble(std::size_t element) const;
     void moveFocus(int step);
@@ -76,10 +78,9 @@ private:
     bool pressAccessKey(const emscripten::val& event);
     void startDrag(const emscripten::val& event);
     void drag(const emscripten::val& event);
-    void moveWithinReach(int left, int top);
 
     const FormDesign& m_design;
-    const Backdrop& m_backdrop;
+    const Stage& m_stage;
     Events m_events;
     emscripten::val m_node;
     emscripten::val m_titleBar;
@@ -89,7 +90,6 @@ private:
     emscripten::val m_lastFocused = emscripten::val::null();
     bool m_swallowClick = false;
     bool m_dragging = false;
-    bool m_dragged = false;
     double m_dragX = 0;
     double m_dragY = 0;
     int m_left = 0;

@@ -2,6 +2,8 @@
 
 #include "MemoryWindow.h"
 
+#include "frame/Caption.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -20,18 +22,13 @@ std::string hexColour(const Colour& colour)
     return text;
 }
 
-// A label as the design draws it: a "&" is not drawn and underlines the next character, "&&"
-// draws one "&". Only the memory front end needs it spelt out: it draws nothing.
+// A label as the memory front end would draw it, by the same rule as every front end.
 void drawLabel(std::string_view text, ScenarioDriver::ElementState& state)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            state.drawn += text[i];
-        } else if (i + 1 < text.size()) {
-            state.drawn += text[++i];
-            if (text[i] != '&') {
-                state.underlined += text[i];
-            }
+    for (const Caption::Run& run : Caption::runs(text)) {
+        state.drawn += run.text;
+        if (run.underlined) {
+            state.underlined += run.text;
         }
     }
 }

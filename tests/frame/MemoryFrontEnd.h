@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Design.h"
 #include "frame/FrontEnd.h"
 
 #include <string>
@@ -17,11 +18,14 @@ public:
     std::unique_ptr<ToolkitWindow> createWindow(Form& form, const FormDesign& design) override;
     void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
                       std::function<void()> answered) override;
+    void fitMonitorAround(const Placement&) override {}
     void quit() override { m_ended = true; }
     std::string executablePath() const override { return "/usr/bin/calcolo-mentale"; }
     std::string lowerCase(std::string_view text) const override;
 
     MemoryWindow* window(std::string_view name) const;
+    // The one monitor: a laptop's.
+    Placement monitor() const { return {0, 0, 1366, 768}; }
     MemoryWindow* active() const { return m_active; }
     const std::vector<std::string>& boxes() const { return m_boxes; }
     bool ended() const { return m_ended; }

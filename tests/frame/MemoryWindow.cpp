@@ -114,6 +114,27 @@ MemoryWindow::Part* MemoryWindow::part(std::string_view name)
     return found.has_value() ? m_parts[*found].get() : nullptr;
 }
 
+Placement MemoryWindow::openingMonitorArea() const
+{
+    return m_frontEnd.monitor();
+}
+
+Placement MemoryWindow::monitorArea() const
+{
+    return m_frontEnd.monitor();
+}
+
+Placement MemoryWindow::place() const
+{
+    return {m_left, m_top, m_design.outerWidth, m_design.outerHeight};
+}
+
+void MemoryWindow::moveTo(int left, int top)
+{
+    m_left = left;
+    m_top = top;
+}
+
 void MemoryWindow::show()
 {
     m_visible = true;
@@ -169,21 +190,14 @@ void MemoryWindow::click(Part& part)
     if (m_events.pressed(&m_form) || !part.visible) {
         return;
     }
-    switch (part.design->kind) {
-    case ElementKind::SpeedButton:
-        // Never takes the focus: the entry field keeps it and its selection.
-        clickButton(part);
-        break;
-    case ElementKind::PushButton:
+    // A control takes the focus as it is pressed; the caret goes where the click is: at the end
+    // here. Anything else leaves the focus, and an entry field's selection, where they are.
+    if (WindowRules::isControl(part.design->kind)) {
         focusOn(&part, false);
+    }
+    const ElementKind kind = part.design->kind;
+    if (kind == ElementKind::SpeedButton || kind == ElementKind::PushButton) {
         clickButton(part);
-        break;
-    case ElementKind::EntryField:
-        focusOn(&part, false); // the caret goes where the click is: at the end here
-        break;
-    case ElementKind::Label:
-    case ElementKind::PictureBox:
-        break;
     }
 }
 

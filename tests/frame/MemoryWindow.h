@@ -33,10 +33,11 @@ public:
     ~MemoryWindow() override;
 
     Element* element(std::string_view name) override;
-    // One screen, and the place is not kept.
-    Placement screenArea() const override { return {}; }
-    void moveTo(int, int) override {}
-    void moveOntoMonitorOf(const Form&) override {}
+    // One monitor; the place is kept as the frame gives it.
+    Placement openingMonitorArea() const override;
+    Placement monitorArea() const override;
+    Placement place() const override;
+    void moveTo(int left, int top) override;
     void show() override;
     void raise() override {}
     void activate() override;
@@ -73,4 +74,6 @@ private:
     std::vector<std::unique_ptr<Element>> m_elements;
     Part* m_focus = nullptr;
     bool m_visible = false;
+    int m_left = 0;
+    int m_top = 0;
 };

@@ -1,5 +1,8 @@
-// Where a window stands on a screen of any size: the room both windows need, the main window
-// centred, the other pulled back from the edges.
+// Where a window stands on a monitor of any size and at any place among the monitors (the browser
+// edition's backdrop included): the room both windows need, the main window centred, the other at
+// its design place, pulled back from the edges, moved onto another monitor and kept within reach
+// when dragged. Every table has a row whose area does not start at the origin, so a computation
+// that forgets the area's own corner fails.
 
 #include "frame/WindowPlacement.h"
 
@@ -14,9 +17,16 @@ constexpr FormDesign kCentred{
 constexpr FormDesign kFixed{
     .outerWidth = 544, .outerHeight = 375, .place = WindowPlace::Fixed, .left = 200, .top = 108};
 
-QList<int> asList(const Placement& place)
+using Box = QList<int>; // left, top, width, height
+
+Box asList(const Placement& place)
 {
     return {place.left, place.top, place.width, place.height};
+}
+
+Placement fromList(const Box& box)
+{
+    return {box[0], box[1], box[2], box[3]};
 }
 
 } // namespace
@@ -27,67 +37,169 @@ class WindowPlacementTest : public QObject
 
 private slots:
     void roomHoldsTheWindowWithItsMargin();
+    void designPlace_data();
+    void designPlace();
     void centred_data();
     void centred();
     void pulledInside_data();
     void pulledInside();
+    void ontoMonitor_data();
+    void ontoMonitor();
+    void withinReach_data();
+    void withinReach();
 };
 
 void WindowPlacementTest::roomHoldsTheWindowWithItsMargin()
 {
-    QCOMPARE(asList(WindowPlacement::roomFor(kCentred, 8)), (QList<int>{0, 0, 718, 391}));
-    QCOMPARE(asList(WindowPlacement::roomFor(kFixed, 8)), (QList<int>{0, 0, 752, 491}));
-    QCOMPARE(asList(WindowPlacement::roomFor(kFixed, 0)), (QList<int>{0, 0, 744, 483}));
+    QCOMPARE(asList(WindowPlacement::roomNeeded(kCentred, 8)), (Box{0, 0, 718, 391}));
+    QCOMPARE(asList(WindowPlacement::roomNeeded(kFixed, 8)), (Box{0, 0, 752, 491}));
+    QCOMPARE(asList(WindowPlacement::roomNeeded(kFixed, 0)), (Box{0, 0, 744, 483}));
+    const Placement both = WindowPlacement::together(WindowPlacement::roomNeeded(kCentred, 8),
+                                                     WindowPlacement::roomNeeded(kFixed, 8));
+    QCOMPARE(asList(both), (Box{0, 0, 752, 491}));
+}
+
+void WindowPlacementTest::designPlace_data()
+{
+    QTest::addColumn<bool>("centredWindow");
+    QTest::addColumn<Box>("area");
+    QTest::addColumn<Box>("place");
+
+    QTest::addRow("centred") << true << Box{0, 0, 1366, 768} << Box{332, 196, 702, 375};
+    QTest::addRow("centred on a monitor off the origin")
+        << true << Box{1280, 200, 1280, 1024} << Box{1569, 524, 702, 375};
+    QTest::addRow("fixed") << false << Box{0, 0, 1366, 768} << Box{200, 108, 544, 375};
+    QTest::addRow("fixed, from a monitor's corner off the origin")
+        << false << Box{1280, 200, 1280, 1024} << Box{1480, 308, 544, 375};
+}
+
+void WindowPlacementTest::designPlace()
+{
+    QFETCH(bool, centredWindow);
+    QFETCH(Box, area);
+    QFETCH(Box, place);
+    QCOMPARE(asList(WindowPlacement::designPlace(centredWindow ? kCentred : kFixed, fromList(area))),
+             place);
 }
 
 void WindowPlacementTest::centred_data()
 {
-    QTest::addColumn<int>("roomWidth");
-    QTest::addColumn<int>("roomHeight");
-    QTest::addColumn<QList<int>>("place");
+    QTest::addColumn<Box>("area");
+    QTest::addColumn<Box>("place");
 
-    QTest::addRow("tall room") << 752 << 1336 << QList<int>{25, 480, 702, 375};
-    QTest::addRow("odd margins round down") << 1367 << 769 << QList<int>{332, 197, 702, 375};
-    QTest::addRow("exactly its size") << 702 << 375 << QList<int>{0, 0, 702, 375};
-    QTest::addRow("smaller room: at its corner") << 600 << 300 << QList<int>{0, 0, 702, 375};
+    QTest::addRow("tall room") << Box{0, 0, 752, 1336} << Box{25, 480, 702, 375};
+    QTest::addRow("odd margins round down") << Box{0, 0, 1367, 769} << Box{332, 197, 702, 375};
+    QTest::addRow("exactly its size") << Box{0, 0, 702, 375} << Box{0, 0, 702, 375};
+    QTest::addRow("smaller room: at its corner") << Box{0, 0, 600, 300} << Box{0, 0, 702, 375};
+    QTest::addRow("off the origin") << Box{1280, 200, 1367, 769} << Box{1612, 397, 702, 375};
+    QTest::addRow("smaller, off the origin: at its corner")
+        << Box{-640, -300, 600, 300} << Box{-640, -300, 702, 375};
 }
 
 void WindowPlacementTest::centred()
 {
-    QFETCH(int, roomWidth);
-    QFETCH(int, roomHeight);
-    QFETCH(QList<int>, place);
-    QCOMPARE(asList(WindowPlacement::centred(kCentred, {0, 0, roomWidth, roomHeight})), place);
+    QFETCH(Box, area);
+    QFETCH(Box, place);
+    QCOMPARE(asList(WindowPlacement::centred(kCentred, fromList(area))), place);
 }
 
 void WindowPlacementTest::pulledInside_data()
 {
-    QTest::addColumn<QList<int>>("window");
-    QTest::addColumn<int>("roomWidth");
-    QTest::addColumn<int>("roomHeight");
-    QTest::addColumn<QList<int>>("place");
+    QTest::addColumn<Box>("window");
+    QTest::addColumn<Box>("area");
+    QTest::addColumn<Box>("place");
 
-    const QList<int> designed{200, 108, 544, 375};
-    QTest::addRow("room enough: stays") << designed << 752 << 491 << designed;
-    QTest::addRow("exactly whole: stays") << designed << 744 << 483 << designed;
+    const Box designed{200, 108, 544, 375};
+    QTest::addRow("room enough: stays") << designed << Box{0, 0, 752, 491} << designed;
+    QTest::addRow("exactly whole: stays") << designed << Box{0, 0, 744, 483} << designed;
     QTest::addRow("narrow: back from the right")
-        << designed << 700 << 600 << QList<int>{156, 108, 544, 375};
+        << designed << Box{0, 0, 700, 600} << Box{156, 108, 544, 375};
     QTest::addRow("low: back from the bottom")
-        << designed << 800 << 400 << QList<int>{200, 25, 544, 375};
+        << designed << Box{0, 0, 800, 400} << Box{200, 25, 544, 375};
     QTest::addRow("larger than the room: at its corner")
-        << designed << 500 << 300 << QList<int>{0, 0, 544, 375};
+        << designed << Box{0, 0, 500, 300} << Box{0, 0, 544, 375};
     QTest::addRow("above and left: back to the corner")
-        << QList<int>{-40, -5, 544, 375} << 800 << 600 << QList<int>{0, 0, 544, 375};
+        << Box{-40, -5, 544, 375} << Box{0, 0, 800, 600} << Box{0, 0, 544, 375};
+    QTest::addRow("off the origin: back from its right and bottom")
+        << Box{2300, 1000, 544, 375} << Box{1280, 200, 1280, 1024} << Box{2016, 849, 544, 375};
+    QTest::addRow("off the origin: back to its left and top")
+        << Box{1200, 150, 544, 375} << Box{1280, 200, 1280, 1024} << Box{1280, 200, 544, 375};
 }
 
 void WindowPlacementTest::pulledInside()
 {
-    QFETCH(QList<int>, window);
-    QFETCH(int, roomWidth);
-    QFETCH(int, roomHeight);
-    QFETCH(QList<int>, place);
-    const Placement from{window[0], window[1], window[2], window[3]};
-    QCOMPARE(asList(WindowPlacement::pulledInside(from, {0, 0, roomWidth, roomHeight})), place);
+    QFETCH(Box, window);
+    QFETCH(Box, area);
+    QFETCH(Box, place);
+    QCOMPARE(asList(WindowPlacement::pulledInside(fromList(window), fromList(area))), place);
+}
+
+void WindowPlacementTest::ontoMonitor_data()
+{
+    QTest::addColumn<Box>("window");
+    QTest::addColumn<Box>("from");
+    QTest::addColumn<Box>("to");
+    QTest::addColumn<Box>("place");
+
+    const Box left{0, 0, 1280, 1024};
+    const Box right{1280, 200, 1280, 1024};
+    const Box small{-1024, 0, 1024, 600};
+    QTest::addRow("same monitor: stays, even hanging past its edge")
+        << Box{-40, -5, 544, 375} << left << left << Box{-40, -5, 544, 375};
+    QTest::addRow("same offset from the other monitor's corner")
+        << Box{200, 108, 544, 375} << left << right << Box{1480, 308, 544, 375};
+    QTest::addRow("back from the other monitor's right and bottom")
+        << Box{1000, 900, 544, 375} << left << right << Box{2016, 849, 544, 375};
+    QTest::addRow("hanging past the left edge: whole on the other")
+        << Box{-100, 108, 544, 375} << left << right << Box{1280, 308, 544, 375};
+    QTest::addRow("hanging past the top edge: whole on the other")
+        << Box{200, -50, 544, 375} << left << right << Box{1480, 200, 544, 375};
+    QTest::addRow("onto a monitor left of the origin")
+        << Box{1480, 308, 544, 375} << right << small << Box{-824, 108, 544, 375};
+    QTest::addRow("onto a monitor smaller than the window")
+        << Box{200, 108, 544, 375} << left << Box{0, 0, 400, 300} << Box{0, 0, 544, 375};
+}
+
+void WindowPlacementTest::ontoMonitor()
+{
+    QFETCH(Box, window);
+    QFETCH(Box, from);
+    QFETCH(Box, to);
+    QFETCH(Box, place);
+    QCOMPARE(asList(WindowPlacement::ontoMonitor(fromList(window), fromList(from), fromList(to))),
+             place);
+}
+
+// A dragged window keeps 32 pixels of its title bar on the area.
+void WindowPlacementTest::withinReach_data()
+{
+    QTest::addColumn<Box>("window");
+    QTest::addColumn<Box>("area");
+    QTest::addColumn<Box>("place");
+
+    const Box backdrop{0, 0, 1024, 768};
+    QTest::addRow("anywhere in reach: stays") << Box{300, 200, 544, 375} << backdrop
+                                              << Box{300, 200, 544, 375};
+    QTest::addRow("past the left edge") << Box{-600, 200, 544, 375} << backdrop
+                                        << Box{-512, 200, 544, 375};
+    QTest::addRow("past the right edge") << Box{1100, 200, 544, 375} << backdrop
+                                         << Box{992, 200, 544, 375};
+    QTest::addRow("above the top") << Box{300, -20, 544, 375} << backdrop
+                                   << Box{300, 0, 544, 375};
+    QTest::addRow("below the bottom") << Box{300, 900, 544, 375} << backdrop
+                                      << Box{300, 736, 544, 375};
+    QTest::addRow("off the origin: past the left and top")
+        << Box{0, 0, 544, 375} << Box{1280, 200, 1024, 768} << Box{768, 200, 544, 375};
+    QTest::addRow("off the origin: past the right and bottom")
+        << Box{2400, 1000, 544, 375} << Box{1280, 200, 1024, 768} << Box{2272, 936, 544, 375};
+}
+
+void WindowPlacementTest::withinReach()
+{
+    QFETCH(Box, window);
+    QFETCH(Box, area);
+    QFETCH(Box, place);
+    QCOMPARE(asList(WindowPlacement::withinReach(fromList(window), fromList(area))), place);
 }
 
 QTEST_APPLESS_MAIN(WindowPlacementTest)

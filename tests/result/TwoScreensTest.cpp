@@ -1,6 +1,6 @@
 // Where the result window appears when the exercise window is on another
 // monitor: at the same offset from that monitor's corner, pulled back so
-// that it does not cross the monitor's right or bottom edge.
+// that it stands whole on that monitor, whichever edge it would cross.
 
 #include "Child.h"
 #include "Program.h"
@@ -26,6 +26,7 @@ private slots:
     void resultWindowFollowsTheExerciseWindowsMonitor_data();
     void resultWindowFollowsTheExerciseWindowsMonitor();
     void aVisibleResultWindowIsNotMoved();
+    void aWindowHangingPastTheLeftAndTopComesWhole();
 
 private:
     void answerAndPressVai();
@@ -95,6 +96,25 @@ void TwoScreensTest::aVisibleResultWindowIsNotMoved()
     Child::click(m_program->Formcan.Button1);
     Child::click(m_program->Formcen.SpeedButton7);
     QCOMPARE(m_program->Formcan.frameGeometry().topLeft(), QPoint(1280 + 200 - 44, 450 - 375));
+}
+
+// Moved by the child past the left and top edges of its monitor and closed there, it comes back
+// whole onto the other monitor, not hanging past that one's edges: offset -100, -20 from the left
+// monitor's corner would put it at 1180, -20, across the right monitor's left and top edges.
+void TwoScreensTest::aWindowHangingPastTheLeftAndTopComesWhole()
+{
+    answerAndPressVai();
+    m_program->Formcan.move(-100, -20);
+    QTRY_COMPARE(m_program->Formcan.frameGeometry().topLeft(), QPoint(-100, -20));
+    Child::click(m_program->Formcan.Button1);
+    QTRY_VERIFY(!m_program->Formcan.isVisible());
+
+    m_program->Formcen.move(1290, 10);
+    QTRY_COMPARE(m_program->Formcen.screen()->name(), QStringLiteral("RIGHT"));
+    Child::click(m_program->Formcen.SpeedButton7);
+    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+    QCOMPARE(m_program->Formcan.frameGeometry().topLeft(), QPoint(1280, 0));
+    QCOMPARE(m_program->Formcan.screen()->name(), QStringLiteral("RIGHT"));
 }
 
 QTEST_MAIN(TwoScreensTest)

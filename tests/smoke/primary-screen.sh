@@ -4,8 +4,9 @@
 # lower, so that neither of its edges is at the screen's origin, under a
 # window manager, driven by real X input: the exercise window opens centred
 # on the primary monitor, and the result window's first place is on that
-# monitor too, at its own offset from the monitor's corner. Both places are
-# the program's own (see start_window_manager). A screenshot of each step
+# monitor too, at its own offset from the monitor's corner; moved by the
+# child past another monitor's edges, it comes back whole onto the primary.
+# Every place is the program's own (see start_window_manager). A screenshot of each step
 # goes to OUTDIR next to the log.
 # Usage: primary-screen.sh PROGRAM MONITORS-TOOL SCREEN-SHOT-TOOL OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
@@ -73,6 +74,28 @@ placed_by_program "$result" ||
     fail "the result window is not where the program asked: $(xprop -id "$result" WM_NORMAL_HINTS)"
 read -r -a placed_frame <<<"$placed"
 shoot "$outdir/02-result.png" "${placed_frame[@]}" || fail "the result window did not settle"
+
+step "moved past the laptop's left and top edges and closed there, it comes back whole on the primary monitor"
+frame_hangs_past_left_and_top() {
+    local left top
+    read -r left top _ <<<"$(frame_box "$1")"
+    ((left < 0 && top < 0))
+}
+xdotool windowmove --sync "$(frame_of "$result")" -100 -20
+wait_until 20 frame_hangs_past_left_and_top "$result" ||
+    fail "the result window could not be moved past the laptop's edges: at $(frame_box "$result")"
+hide_result_window_with_enter
+click_at "$main" "${go[@]}"
+wait_until 20 is_active "$result" || fail "the result window did not become active again"
+# At its offset from the laptop's corner it would hang past the primary monitor's left and top
+# edges, onto the laptop; pulled back, it stands whole at the primary monitor's corner.
+whole="$primary_left $primary_top ${result_frame[2]} ${result_frame[3]}"
+wait_until 20 frame_geometry_is "$result" "$whole" ||
+    fail "the result window's frame is at $(frame_box "$result"), not at $whole"
+placed_by_program "$result" ||
+    fail "the result window is not where the program asked: $(xprop -id "$result" WM_NORMAL_HINTS)"
+read -r -a whole_frame <<<"$whole"
+shoot "$outdir/03-result-whole.png" "${whole_frame[@]}" || fail "the result window did not settle"
 
 step "ESCI ends the program with status 0"
 click_at "$main" "${quit[@]}"

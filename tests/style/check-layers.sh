@@ -52,41 +52,66 @@ while IFS= read -r hit; do
     breach "a front end past the seam: $hit"
 done < <(grep -rnE '\.tabOrder\b|\bforms\(\)|dynamic_cast<\s*(const\s+)?(desktop|web)::|dynamic_cast<\s*(const\s+)?(DesktopWindow|PageWindow|WebWindow|FormWidget)\b' desktop web || true)
 
-# No circle of includes inside a front end: a header that, through the folder's own headers,
-# comes back to itself.
+# Every window's place is worked out in the frame (frame/WindowPlacement.h): a front end reports
+# its monitors and obeys a move, and the page's builder writes the program's own answer. Outside
+# the frame nothing calls the placement's rules, centres a window (half of what is left beside it)
+# or pulls one back from a monitor's edge (the monitor's extent less the window's).
+placing='WindowPlacement::|\(\s*[^()]*([Ww]idth|[Hh]eight|[Ee]xtent|[Ss]tage)[^()]*-[^()]*\)\s*/\s*2\b|([Ww]idth|[Hh]eight)(\(\))?\s*-\s*[A-Za-z_.>-]*outer(Width|Height)'
+while IFS= read -r hit; do
+    breach "a place computed outside the frame: $hit"
+done < <(grep -rnE "$placing" core exercise result drill desktop web ../site --include='*.cpp' --include='*.h' --include='*.js' --include='*.mjs' || true)
+
+# Inside a front end, no circle of includes (a header that, through the folder's own headers,
+# comes back to itself), and no two classes that include each other across their files (one's
+# source includes the other's header and the other's source the first's): each such pair would be
+# one class in two halves that call each other.
 for layer in desktop web; do
     while IFS= read -r hit; do
-        breach "a circle of includes in $layer: $hit"
+        breach "in $layer: $hit"
     done < <(python3 - "$layer" <<'PY'
 import os, re, sys
 layer = sys.argv[1]
 include = re.compile(r'^\s*#\s*include\s*"' + layer + r'/([^"]+)"', re.M)
 edges = {}
+classes = {}
 for name in os.listdir(layer):
     if name.endswith((".h", ".cpp")):
         with open(os.path.join(layer, name), encoding="utf-8") as source:
-            edges[name] = set(include.findall(source.read()))
+            found = set(include.findall(source.read()))
+        edges[name] = found
+        stem = os.path.splitext(name)[0]
+        classes.setdefault(stem, set()).update(
+            os.path.splitext(target)[0] for target in found if target.endswith(".h"))
 state = {}
 def visit(name, path):
     state[name] = "open"
     for target in sorted(edges.get(name, ())):
         if state.get(target) == "open":
-            print(" -> ".join(path[path.index(target):] + [target]) if target in path else target)
+            circle = path[path.index(target):] + [target] if target in path else [target]
+            print("a circle of includes: " + " -> ".join(circle))
         elif target not in state:
             visit(target, path + [target])
     state[name] = "done"
 for name in sorted(edges):
     if name not in state:
         visit(name, [name])
+for one in sorted(classes):
+    for other in sorted(classes[one]):
+        if one < other and one in classes.get(other, ()):
+            print(f"{one} and {other} include each other")
 PY
 )
 done
 
-# Two program folders of one name would say two things: the page's sources live apart from the
-# browser front end's.
+# Two program folders of one name would say two things: no folder of the program (its sources,
+# the site's, the resources, the packaging, at any depth, and the project's own top level) shares
+# its name with another.
 while IFS= read -r hit; do
     breach "two program folders named $hit"
-done < <(cd .. && find . src -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name build -printf '%f\n' | sort | uniq -d)
+done < <(cd .. && {
+    find . -mindepth 1 -maxdepth 1 -type d ! -name '.*' ! -name 'build*' -printf '%f\n'
+    find src site resources packaging -mindepth 1 -type d ! -name node_modules -printf '%f\n'
+} | sort | uniq -d)
 
 if ((status == 0)); then
     echo "core, frame, exercise, result, drill and the two front ends keep to their layers and the seam"

@@ -165,8 +165,8 @@ int main()
     events.focusEntered = [] { report("focus in"); };
     events.closeRequested = [] { report("close"); };
     // Never destroyed, as the window on it.
-    static const Backdrop backdrop(dom::byId("stage"));
-    window() = std::make_unique<WebWindow>(kDesign, backdrop, events);
+    static const Stage stage(dom::byId("stage"));
+    window() = std::make_unique<WebWindow>(kDesign, stage, events);
     window()->moveTo(40, 30);
     window()->show();
     window()->setActiveLook(true);

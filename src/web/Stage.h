@@ -11,10 +11,10 @@
 // The size is read only when the page has fitted the stage: read whenever a window is placed, it
 // would force a layout of the page in the middle of the program's work, one in which a window
 // just hidden loses its boxes, to build them again as it shows.
-class Backdrop
+class Stage
 {
 public:
-    explicit Backdrop(emscripten::val stage);
+    explicit Stage(emscripten::val stage);
 
     const emscripten::val& node() const { return m_node; }
     Placement area() const { return m_area; }

@@ -1,4 +1,4 @@
-#include "web/Backdrop.h"
+#include "web/Stage.h"
 
 #include "web/Dom.h"
 
@@ -21,19 +21,19 @@ int roomSide(const val& stage, const char* attribute)
 
 } // namespace
 
-Backdrop::Backdrop(val stage)
+Stage::Stage(val stage)
     : m_node(std::move(stage)), m_room{0, 0, roomSide(m_node, "data-room-width"),
                                        roomSide(m_node, "data-room-height")}
 {
     measure();
 }
 
-void Backdrop::measure()
+void Stage::measure()
 {
     m_area = {0, 0, m_node["clientWidth"].as<int>(), m_node["clientHeight"].as<int>()};
 }
 
-void Backdrop::makeRoomFor(const Placement& needed)
+void Stage::makeRoomFor(const Placement& needed)
 {
     if (needed.width <= m_room.width && needed.height <= m_room.height) {
         return;

@@ -316,7 +316,7 @@ export default [
         },
     },
     {
-        name: "the title bar drags the window; the close box asks to close",
+        name: "the title bar's drag reports where the window goes; the close box asks to close",
         async run({ browser, elementsSite }) {
             await withElements(browser, elementsSite, async (page) => {
                 const place = () =>
@@ -331,7 +331,8 @@ export default [
                 await page.mouse.move(caption.x + 60, caption.y + 35, { steps: 5 });
                 await page.mouse.up();
                 assertEqual(await place(), [90, 60], "after the drag");
-                await reported(page);
+                const drags = (await reported(page)).filter((line) => line.startsWith("drag "));
+                assertEqual(drags.at(-1), "drag 90,60", "the drag's last report");
                 const close = await (await page.$("section[data-name=Prova] .close-box")).boundingBox();
                 await page.mouse.click(close.x + close.width / 2, close.y + close.height / 2);
                 assertEqual(await reported(page), ["press", "close"], "the close box");

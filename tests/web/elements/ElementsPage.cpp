@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string>
 #include <vector>
 
 namespace {
@@ -164,6 +165,11 @@ int main()
     };
     events.focusEntered = [] { report("focus in"); };
     events.closeRequested = [] { report("close"); };
+    // Where the title bar's drag would put the window: the page, as the frame would, puts it there.
+    events.dragged = [](int left, int top) {
+        report("drag " + std::to_string(left) + "," + std::to_string(top));
+        window()->moveTo(left, top);
+    };
     // Never destroyed, as the window on it.
     static const Stage stage(dom::byId("stage"));
     window() = std::make_unique<WebWindow>(kDesign, stage, events);

@@ -1,7 +1,7 @@
 // What the viewport shows of the drill, measured in the page as the child sees it: where each
 // window lies on the screen, how much of it the exercise window takes, how tall the typed digits
-// and the verdict are, and the smallest element a finger can press. The fit test and the bench
-// (bench/web/fit.mjs) read the same figures.
+// and the verdict are; and, by real presses, the smallest element a finger can press. The fit
+// test and the bench (bench/web/fit.mjs) read the same figures.
 
 // The screens the drill must fill: phones both ways, a tablet, a laptop, two classroom boards.
 export const kScreens = [

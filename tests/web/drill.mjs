@@ -65,6 +65,26 @@ export class Drill {
         await this.click("Formcen", "SpeedButton7");
     }
 
+    // Whether a window is on show: not hidden, laid out, visible and at least partly on the screen.
+    async shows(window) {
+        return this.page.evaluate((name) => {
+            const section = document.querySelector(`section.window[data-name=${name}]`);
+            if (section === null || section.hidden || section.getClientRects().length === 0) {
+                return false;
+            }
+            const box = section.getBoundingClientRect();
+            return (
+                getComputedStyle(section).visibility === "visible" &&
+                box.width > 0 &&
+                box.height > 0 &&
+                box.right > 0 &&
+                box.bottom > 0 &&
+                box.left < innerWidth &&
+                box.top < innerHeight
+            );
+        }, window);
+    }
+
     // Everything the child can see and where the keyboard goes.
     async state() {
         return this.page.evaluate(() => {

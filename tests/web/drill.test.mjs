@@ -186,6 +186,7 @@ export default [
                 assertEqual([state.focusWindow, state.focus], ["Formcen", "Edit3"], "focus back");
 
                 await drill.exercise("SpeedButton1", "1", "1", "2");
+                assertEqual(await drill.shows("Formcan"), true, "the result window on show before ESCI");
                 await drill.click("Formcen", "Button1"); // ESCI, with the result window open
                 state = await drill.state();
                 assertEqual(

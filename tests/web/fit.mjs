@@ -1,7 +1,7 @@
 // What the viewport shows of the drill, measured in the page as the child sees it: where each
 // window lies on the screen, how much of it the exercise window takes, how tall the typed digits
-// and the verdict are, and the smallest element a finger can press. The fit test and the bench
-// (bench/web/fit.mjs) read the same figures.
+// and the verdict are; and, by real presses, the smallest element a finger can press. The fit
+// test and the bench (bench/web/fit.mjs) read the same figures.
 
 // The screens the drill must fill: phones both ways, a tablet, a laptop, two classroom boards.
 export const kScreens = [
@@ -32,8 +32,10 @@ export async function settled(page) {
     );
 }
 
-export async function measureFit(page) {
-    return page.evaluate(() => {
+// With targets, also every element a finger presses (measureTargets: touch says whether the
+// screen is pressed by a finger), and the smallest.
+export async function measureFit(page, { targets = true, touch } = {}) {
+    const fit = await page.evaluate(() => {
         const viewport = { width: innerWidth, height: innerHeight };
         const stage = document.getElementById("stage");
         const scale = stage.getBoundingClientRect().width / stage.offsetWidth;
@@ -63,50 +65,6 @@ export async function measureFit(page) {
         };
         const answer = document.querySelector("section[data-name=Formcen] [data-name=Edit3]");
         const verdict = document.querySelector("section[data-name=Formcan] [data-name=Label1]");
-        // Every element a finger presses, the close boxes by the area that answers a press:
-        // the largest square around its middle whose corners all land on it (in its own window,
-        // which the other may cover).
-        // Only under a finger does a close box answer around itself (style.css).
-        const coarse = matchMedia("(pointer: coarse)").matches;
-        const targets = [...document.querySelectorAll("section.window:not([hidden])")].flatMap(
-            (section) => [...section.querySelectorAll("button:not([hidden]), input:not([hidden])")],
-        ).filter((node) => coarse || !node.classList.contains("close-box"));
-        const answersAround = (node, half) => {
-            const box = node.getBoundingClientRect();
-            const x = (box.left + box.right) / 2;
-            const y = (box.top + box.bottom) / 2;
-            return [
-                [-1, -1],
-                [1, -1],
-                [-1, 1],
-                [1, 1],
-            ].every(([dx, dy]) => {
-                const window = node.closest("section");
-                const hit = document
-                    .elementsFromPoint(x + dx * half, y + dy * half)
-                    .find((element) => window.contains(element));
-                return hit === node || node.contains(hit);
-            });
-        };
-        const pressable = (node) => {
-            const box = node.getBoundingClientRect();
-            let side = Math.floor(Math.min(box.width, box.height));
-            while (answersAround(node, (side + 1) / 2 - 0.5)) {
-                side += 1;
-            }
-            const window = node.closest("section").dataset.name;
-            return {
-                name: `${window} ${node.dataset.name ?? node.className}`,
-                width: box.width,
-                height: box.height,
-                side,
-            };
-        };
-        const pressed = targets.map(pressable);
-        const smallest = pressed.reduce(
-            (least, target) => (least === null || target.side < least.side ? target : least),
-            null,
-        );
         const exercise = windows.Formcen;
         return {
             viewport,
@@ -120,9 +78,152 @@ export async function measureFit(page) {
                 : 0,
             digits: answer ? inkHeight(answer, answer.value || "0") / viewport.height : 0,
             verdict: verdict && !verdict.hidden ? inkHeight(verdict, verdict.textContent) / viewport.height : 0,
-            smallest,
-            targets: pressed,
-            coarse,
+            coarse: matchMedia("(pointer: coarse)").matches,
         };
     });
+    if (targets) {
+        fit.targets = await measureTargets(page, { touch });
+        fit.smallest = fit.targets.reduce(
+            (least, target) => (least === null || target.side < least.side ? target : least),
+            null,
+        );
+    }
+    return fit;
+}
+
+// Every element a finger presses, by what answers a press: the side of the largest square around
+// its middle whose corners, each pressed in turn (a tap under a finger, a click under a mouse),
+// all reach it, grown from its middle until a press misses it. The close boxes count only under a
+// finger, where they answer around themselves (style.css). Each is measured in its own window:
+// the other, which may cover it, lets presses through meanwhile. Nothing pressed reaches the
+// program: the page's window takes every press first and keeps it, the focus too.
+export async function measureTargets(page, { touch } = {}) {
+    const targets = await page.evaluate(() => {
+        const coarse = matchMedia("(pointer: coarse)").matches;
+        const nodes = [...document.querySelectorAll("section.window:not([hidden])")]
+            .flatMap((section) => [...section.querySelectorAll("button:not([hidden]), input:not([hidden])")])
+            .filter((node) => coarse || !node.classList.contains("close-box"));
+        const reached = [];
+        const keep = (event) => {
+            if (event.type === "pointerdown" || event.type === "click") {
+                reached.push({ type: event.type, target: event.target });
+            }
+            // No focus, no selection, no action.
+            if (event.type === "mousedown" || event.type === "click") {
+                event.preventDefault();
+            }
+            event.stopImmediatePropagation();
+        };
+        const types = [
+            "pointerdown", "pointerup", "pointermove", "pointercancel", "pointerover", "pointerout",
+            "pointerenter", "pointerleave", "gotpointercapture", "lostpointercapture", "touchstart",
+            "touchend", "touchmove", "touchcancel", "mousedown", "mouseup", "mousemove", "mouseover",
+            "mouseout", "mouseenter", "mouseleave", "click", "dblclick", "auxclick", "contextmenu",
+        ];
+        for (const type of types) {
+            addEventListener(type, keep, { capture: true });
+        }
+        window.fitPresses = {
+            nodes,
+            reached,
+            stop: () => types.forEach((type) => removeEventListener(type, keep, { capture: true })),
+        };
+        return nodes.map((node) => {
+            const box = node.getBoundingClientRect();
+            return {
+                name: `${node.closest("section").dataset.name} ${node.dataset.name ?? node.className}`,
+                width: box.width,
+                height: box.height,
+                x: (box.left + box.right) / 2,
+                y: (box.top + box.bottom) / 2,
+            };
+        });
+    });
+    // Firefox takes taps but shows the page no touch screen: the caller knows the screen.
+    const { finger, width, height } = await page.evaluate(() => ({
+        finger: navigator.maxTouchPoints > 0,
+        width: innerWidth,
+        height: innerHeight,
+    }));
+    const tap = touch ?? finger;
+    // Presses land on whole pixels: a square of a side in pixels has its corners on them.
+    const answers = async (index, target, side) => {
+        const left = Math.round(target.x - (side - 1) / 2);
+        const top = Math.round(target.y - (side - 1) / 2);
+        const corners = [
+            [left, top],
+            [left + side - 1, top],
+            [left, top + side - 1],
+            [left + side - 1, top + side - 1],
+        ];
+        // Off the screen nothing answers, and a press there would take the focus from the page.
+        if (left < 0 || top < 0 || left + side > width || top + side > height) {
+            return false;
+        }
+        for (const [x, y] of side === 1 ? corners.slice(0, 1) : corners) {
+            if (tap) {
+                await page.touchscreen.tap(x, y);
+            } else {
+                await page.mouse.click(x, y);
+            }
+        }
+        // Every press ends in a click on whatever it landed on, a tap's a moment after it ends.
+        return page.evaluate(
+            async (at, count) => {
+                const { nodes, reached } = window.fitPresses;
+                const clicks = () => reached.filter((press) => press.type === "click").length;
+                for (let frames = 0; clicks() < count && frames < 60; frames += 1) {
+                    await new Promise((resolve) => requestAnimationFrame(resolve));
+                }
+                const pressed = reached.splice(0);
+                return ["pointerdown", "click"].every((type) => {
+                    const each = pressed.filter((press) => press.type === type);
+                    return each.length === count && each.every((press) => nodes[at].contains(press.target));
+                });
+            },
+            index,
+            side === 1 ? 1 : 4,
+        );
+    };
+    try {
+        const measured = [];
+        for (const [index, target] of targets.entries()) {
+            await page.evaluate((at) => {
+                const own = window.fitPresses.nodes[at].closest("section");
+                for (const section of document.querySelectorAll("section.window")) {
+                    section.style.pointerEvents = section === own ? "" : "none";
+                }
+            }, index);
+            // Grown by doubling until a press misses, then the last step halved until the edge
+            // is found to the pixel: a dozen squares where a pixel at a time takes fifty.
+            let side = 0;
+            let missed = null;
+            while (missed === null) {
+                const next = Math.max(1, side * 2);
+                if (await answers(index, target, next)) {
+                    side = next;
+                } else {
+                    missed = next;
+                }
+            }
+            while (missed - side > 1) {
+                const middle = Math.floor((side + missed) / 2);
+                if (await answers(index, target, middle)) {
+                    side = middle;
+                } else {
+                    missed = middle;
+                }
+            }
+            measured.push({ name: target.name, width: target.width, height: target.height, side });
+        }
+        return measured;
+    } finally {
+        await page.evaluate(() => {
+            for (const section of document.querySelectorAll("section.window")) {
+                section.style.pointerEvents = "";
+            }
+            window.fitPresses.stop();
+            delete window.fitPresses;
+        });
+    }
 }

@@ -1,16 +1,28 @@
 // The drill fills the screen it is on, from a phone to the classroom board: one scale for the
 // whole backdrop, refitted when the viewport changes (a zoom after loading, a turned phone), both
 // windows whole at every size, a dragged window kept where the child put it and within reach.
-// Real clicks, typing and drags; one page per screen.
+// Real clicks, taps, typing and drags; one page per screen.
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 import { Drill } from "./drill.mjs";
 import { kScreens, measureFit, settled, viewportOf } from "./fit.mjs";
+import { layoutFaults } from "./geometry.mjs";
 
 // WCAG 2.2's minimum target size, in CSS pixels.
 const kSmallestTarget = 24;
 // On the board: typed digits and the verdict as shares of the screen's height.
 const kBoardDigits = 0.032;
 const kBoardVerdict = 0.065;
+// Zoomed in after loading, the share of the screen the exercise window still takes: today
+// 0.934 on the phone in portrait and the tablet, 0.804 elsewhere, in both browsers; each limit
+// 0.014 below.
+const kZoomedCover = {
+    "phone portrait": 0.92,
+    "phone landscape": 0.79,
+    tablet: 0.92,
+    laptop: 0.79,
+    board: 0.79,
+    "board 4K": 0.79,
+};
 // Of a title bar, what always stays on the backdrop (src/web/WebWindow.cpp).
 const kGrab = 32;
 
@@ -60,8 +72,13 @@ export default [
                         await loadSite(page, origin);
                         await new Drill(page).exercise("SpeedButton1", "5", "7", "12");
                         await settled(page);
-                        const fit = await measureFit(page);
+                        // Only the tablet's targets have an aim here (the bench reports every screen's).
+                        const fit = await measureFit(page, {
+                            targets: screen.name === "tablet",
+                            touch: screen.touch,
+                        });
                         assertWhole(fit, screen.name);
+                        assertEqual(await layoutFaults(page), [], `${screen.name}: layout`);
                         assert(
                             fit.cover >= screen.cover,
                             `${screen.name}: the exercise window takes ${fit.cover.toFixed(3)}`,
@@ -79,7 +96,13 @@ export default [
                         // Zoomed in after loading: the viewport halves in CSS pixels.
                         await page.setViewport(viewportOf(screen, 0.5));
                         await settled(page);
-                        assertWhole(await measureFit(page), `${screen.name} zoomed in`);
+                        const zoomed = await measureFit(page, { targets: false });
+                        assertWhole(zoomed, `${screen.name} zoomed in`);
+                        assert(
+                            zoomed.cover >= kZoomedCover[screen.name],
+                            `${screen.name} zoomed in: the exercise window takes ${zoomed.cover.toFixed(3)}`,
+                        );
+                        assertEqual(await layoutFaults(page), [], `${screen.name} zoomed in: layout`);
                         assertEqual(faults, [], `${screen.name}: faults`);
                     } finally {
                         await page.close();

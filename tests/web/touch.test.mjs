@@ -2,6 +2,7 @@
 // clicks; an entry field asks for the keyboard with digits; buttons do not wait for a double tap
 // to zoom.
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
+import { Drill } from "./drill.mjs";
 
 const kPhone = { width: 360, height: 740 };
 
@@ -37,10 +38,10 @@ export default [
                 await tap(page, "Formcen", "SpeedButton6");
                 await page.keyboard.type("12");
                 await tap(page, "Formcen", "SpeedButton7");
-                const verdict = await page.evaluate(() =>
-                    document.querySelector("section[data-name=Formcan] [data-name=Label1]").textContent,
-                );
-                assertEqual(verdict, "BRAVISSIMO", "the verdict after taps");
+                const drill = new Drill(page);
+                assertEqual(await drill.shows("Formcan"), true, "the result window on show after the taps");
+                const state = await drill.state();
+                assertEqual(state.windows.Formcan.elements.Label1, "BRAVISSIMO", "the verdict after taps");
 
                 const touch = await page.evaluate(() => ({
                     inputmode: document.querySelector("[data-name=Edit1]").getAttribute("inputmode"),

@@ -2,7 +2,8 @@
 //   node tests/web/run.mjs --site build/web [--elements-site build/web-elements]
 //       [--browser chromium] [--browser firefox] [--browser webkit] [--only TEXT]
 // Prints one line per test and browser ("ok", "FAIL", or "skip" with the reason for a test that
-// browser cannot run); exits non-zero if any failed.
+// browser cannot run), then the count of each with every reason a test or a row of one was
+// skipped; exits non-zero if any failed.
 import { parseArgs } from "node:util";
 import path from "node:path";
 import { launch, Skipped } from "./harness.mjs";
@@ -40,23 +41,34 @@ const browserNames = values.browser ?? ["chromium", "firefox"];
 const chosen = suites.filter((test) => !values.only || test.name.includes(values.only));
 
 let failures = 0;
+let passed = 0;
+// Why each test, or row of a test, was not run, and how often.
+const skips = new Map();
+const skip = (reason) => skips.set(reason, (skips.get(reason) ?? 0) + 1);
 for (const browserName of browserNames) {
     const browser = await launch(browserName);
     try {
         for (const test of chosen) {
             if (test.browsers && !test.browsers.includes(browserName)) {
                 console.log(`skip  ${browserName}  ${test.name}  (skipped: ${test.browsers.join(", ")} only)`);
+                skip(`${test.browsers.join(", ")} only`);
                 continue;
             }
             const started = Date.now();
             try {
                 // A test that runs only some of its rows in this browser names the others.
                 const outcome = await test.run({ browser, browserName, site, elementsSite });
-                const skipped = outcome?.skipped?.length ? `; skipped: ${outcome.skipped.join("; ")}` : "";
+                const rowsSkipped = outcome?.skipped ?? [];
+                const skipped = rowsSkipped.length ? `; skipped: ${rowsSkipped.join("; ")}` : "";
                 console.log(`ok    ${browserName}  ${test.name}  (${Date.now() - started} ms${skipped})`);
+                passed += 1;
+                for (const row of rowsSkipped) {
+                    skip(`${test.name}, a row, in ${browserName}: ${row}`);
+                }
             } catch (error) {
                 if (error instanceof Skipped) {
                     console.log(`skip  ${browserName}  ${test.name}  (skipped: ${error.message})`);
+                    skip(`${test.name} in ${browserName}: ${error.message}`);
                     continue;
                 }
                 failures += 1;
@@ -67,5 +79,9 @@ for (const browserName of browserNames) {
         await browser.close();
     }
 }
-console.log(failures === 0 ? "all passed" : `${failures} failed`);
+const skipCount = [...skips.values()].reduce((sum, count) => sum + count, 0);
+const reasons = [...skips].map(([reason, count]) => (count > 1 ? `${count} × ${reason}` : reason));
+const why = reasons.length ? ` (${reasons.join("; ")})` : "";
+const counted = `${passed} passed, ${skipCount} skipped${why}`;
+console.log(failures === 0 ? counted : `${failures} failed, ${counted}`);
 process.exit(failures === 0 ? 0 : 1);

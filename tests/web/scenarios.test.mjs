@@ -15,7 +15,8 @@ const kMalformed = fileURLToPath(new URL("../scenarios/malformed.scenarios", imp
 const kViewport = { width: 1024, height: 1400 };
 
 // Keys as the table names them; "Alt+A": an access key. puppeteer cannot send the keypad's Enter
-// to Firefox: a scenario that presses it is skipped there.
+// to Firefox: a scenario that presses it is skipped there (the table gives that key a scenario
+// of its own, so that nothing else is skipped with it).
 const kInexpressible = { firefox: { Enter: "keypad Enter, which puppeteer cannot send to Firefox" } };
 
 function keyChord(name) {

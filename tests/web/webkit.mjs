@@ -2,10 +2,12 @@
 // MiniBrowser on an Xvfb screen of its own, driven through WebKitWebDriver, behind the part of
 // puppeteer's Browser and Page the tests use, so that a test written for Chromium and Firefox
 // runs here unchanged. What WebDriver cannot give, a console or request log, the page reports
-// itself through hooks every script this file runs there installs first.
+// itself through a recorder that a proxy in front of every page puts first in it; and what WebKit
+// itself writes out is kept and reported.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import fs from "node:fs";
+import http from "node:http";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
@@ -91,22 +93,136 @@ async function freePort() {
     return port;
 }
 
+// What the page would otherwise only tell a console, the requests it made and those that failed,
+// recorded from the page's first script on (the proxy below puts it there) and kept until a
+// command of this file takes them.
+const kRecorder = `
+if (!window.__testFaults) {
+    const faults = (window.__testFaults = []);
+    const text = (value) => (value && value.message) || String(value);
+    addEventListener("error", (event) => {
+        if (event.target === window) {
+            faults.push(["pageerror", event.message || text(event.error)]);
+        } else {
+            faults.push(["requestfailed", event.target.currentSrc || event.target.src || event.target.href]);
+        }
+    }, true);
+    addEventListener("unhandledrejection", (event) => faults.push(["pageerror", text(event.reason)]));
+    const consoleError = console.error;
+    console.error = function (...values) {
+        faults.push(["console", values.map(String).join(" ")]);
+        return consoleError.apply(this, values);
+    };
+    addEventListener("securitypolicyviolation", (event) =>
+        faults.push(["console", "refused by the Content Security Policy: " +
+            event.violatedDirective + " " + event.blockedURI]));
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+            faults.push(["request", entry.name]);
+        }
+    }).observe({ type: "resource", buffered: true });
+}
+`;
+
+// The script goes right after the page's <meta charset> (which must stay within its first bytes),
+// before its Content Security Policy: a policy in a <meta> governs only what follows it.
+export function withFirstScript(html, script) {
+    const anchor = /<meta charset=[^>]*>/i.exec(html) ?? /<head[^>]*>/i.exec(html);
+    const at = anchor ? anchor.index + anchor[0].length : 0;
+    return `${html.slice(0, at)}<script>${script}</script>${html.slice(at)}`;
+}
+
+// An HTTP proxy on 127.0.0.1 that WebKit sends every request through (MiniBrowser's --proxy): each
+// page it passes on gets `script` as its first script; a request to any host but 127.0.0.1 fails
+// as a network error and is kept in `refused` (the service worker's too, which no page sees).
+export async function startFirstScriptProxy(script = kRecorder) {
+    const refused = [];
+    const proxy = http.createServer((request, response) => {
+        let target = null;
+        try {
+            target = new URL(request.url);
+        } catch {
+            // Not a proxy request.
+        }
+        if (target?.protocol !== "http:" || target.hostname !== "127.0.0.1") {
+            refused.push(request.url);
+            request.socket.destroy();
+            return;
+        }
+        const headers = { ...request.headers };
+        delete headers["proxy-connection"];
+        // A page is rewritten whole, so it must come uncompressed.
+        delete headers["accept-encoding"];
+        const path = `${target.pathname}${target.search}`;
+        const forward = http.request(
+            { host: "127.0.0.1", port: target.port, path, method: request.method, headers },
+            (answer) => {
+                const page = (answer.headers["content-type"] ?? "").startsWith("text/html");
+                if (!page || request.method === "HEAD" || answer.statusCode !== 200) {
+                    response.writeHead(answer.statusCode, answer.headers);
+                    answer.pipe(response);
+                    return;
+                }
+                const chunks = [];
+                answer.on("data", (chunk) => chunks.push(chunk));
+                answer.on("end", () => {
+                    const html = Buffer.concat(chunks).toString("utf8");
+                    const body = Buffer.from(withFirstScript(html, script));
+                    const kept = { ...answer.headers, "content-length": body.length };
+                    delete kept["transfer-encoding"];
+                    response.writeHead(answer.statusCode, kept);
+                    response.end(body);
+                });
+            },
+        );
+        // A server stopped is a network error to the page, as it would be without the proxy.
+        forward.on("error", () => request.socket.destroy());
+        request.pipe(forward);
+    });
+    proxy.listen(0, "127.0.0.1");
+    await once(proxy, "listening");
+    return {
+        address: `http://127.0.0.1:${proxy.address().port}`,
+        refused,
+        async stop() {
+            const closed = once(proxy, "close");
+            proxy.close();
+            proxy.closeAllConnections();
+            await closed;
+        },
+    };
+}
+
+// Every line WebKitWebDriver, MiniBrowser and WebKit's own processes write out (they share the
+// driver's standard output and error), as it comes.
+function keepOutput(child) {
+    const lines = [];
+    for (const stream of [child.stdout, child.stderr]) {
+        let partial = "";
+        stream.on("data", (chunk) => {
+            const parts = (partial + chunk).split("\n");
+            partial = parts.pop();
+            lines.push(...parts.filter((line) => line.trim() !== ""));
+        });
+    }
+    return lines;
+}
+
 export async function launchWebKit() {
     const xvfb = await startXvfb();
     const home = freshHome();
     const port = await freePort();
+    const proxy = await startFirstScriptProxy();
     const driver = spawn(kDriver, [`--port=${port}`, "--host=127.0.0.1"], {
         env: { ...process.env, ...home.env, DISPLAY: xvfb.display },
-        stdio: ["ignore", "ignore", "pipe"],
+        stdio: ["ignore", "pipe", "pipe"],
     });
-    let driverLog = "";
-    driver.stderr.on("data", (chunk) => {
-        driverLog = (driverLog + chunk).slice(-4000);
-    });
+    const output = keepOutput(driver);
     const endpoint = `http://127.0.0.1:${port}`;
     const shutDown = async () => {
         await stop(driver);
         await xvfb.stop();
+        await proxy.stop();
         home.remove();
     };
     try {
@@ -114,21 +230,33 @@ export async function launchWebKit() {
         const session = await WebDriverSession.create(endpoint, {
             alwaysMatch: {
                 browserName: "MiniBrowser",
-                "webkitgtk:browserOptions": { binary: miniBrowserPath(), args: ["--automation"] },
+                "webkitgtk:browserOptions": {
+                    binary: miniBrowserPath(),
+                    args: ["--automation", `--proxy=${proxy.address}`],
+                },
             },
         });
         const home = await session.command("GET", "/window");
-        return new WebKitBrowser(session, home, shutDown);
+        return new WebKitBrowser(session, home, shutDown, output, proxy.refused);
     } catch (error) {
         await shutDown();
-        throw new Error(`${error.message}\n${driverLog}`);
+        throw new Error(`${error.message}\n${output.slice(-40).join("\n")}`);
     }
 }
 
 class WebKitBrowser {
-    constructor(session, home, shutDown) {
+    constructor(session, home, shutDown, output, refused) {
         this.session = session;
         this.shutDown = shutDown;
+        // WebKit's own output. It writes nothing while all is well, so each line is a fault, given
+        // to the page that reports next. (Its console it does not write here, whatever MiniBrowser
+        // is told: automation runs in a private session, and WebKit writes no console message of
+        // a private session; webkit.test.mjs reads it from a MiniBrowser driven by no one.)
+        this.output = output;
+        this.outputTaken = 0;
+        // Requests to another host, which the proxy did not pass on.
+        this.refused = refused;
+        this.refusedTaken = 0;
         // The window the session opened with serves page after page (a new window costs seconds
         // on a loaded machine); a second page at once gets a window of its own.
         this.home = home;
@@ -136,6 +264,18 @@ class WebKitBrowser {
         this.viewports = new Map();
         // WebDriver acts on one window at a time: the page whose window that is.
         this.current = null;
+    }
+
+    // What WebKit wrote and what the proxy refused since the last time, as the hooks' faults.
+    takeFaults() {
+        const lines = this.output.slice(this.outputTaken);
+        const refused = this.refused.slice(this.refusedTaken);
+        this.outputTaken = this.output.length;
+        this.refusedTaken = this.refused.length;
+        return [
+            ...lines.map((line) => ["console", `WebKit wrote: ${line}`]),
+            ...refused.map((url) => ["request", url]),
+        ];
     }
 
     async newPage() {
@@ -171,33 +311,13 @@ class WebKitBrowser {
     }
 }
 
-// What every script run in the page installs first, once per document: a record of what the
-// page would otherwise only tell a console, the requests it made and those that failed.
+// What every script run in the page starts with. A page served over HTTP has had the recorder
+// from its start; one that has not says so (the recorder then starts here, too late).
 const kHooks = `
-if (!window.__testFaults) {
-    const faults = (window.__testFaults = []);
-    const text = (value) => (value && value.message) || String(value);
-    addEventListener("error", (event) => {
-        if (event.target === window) {
-            faults.push(["pageerror", event.message || text(event.error)]);
-        } else {
-            faults.push(["requestfailed", event.target.currentSrc || event.target.src || event.target.href]);
-        }
-    }, true);
-    addEventListener("unhandledrejection", (event) => faults.push(["pageerror", text(event.reason)]));
-    const consoleError = console.error;
-    console.error = function (...values) {
-        faults.push(["console", values.map(String).join(" ")]);
-        return consoleError.apply(this, values);
-    };
-    addEventListener("securitypolicyviolation", (event) =>
-        faults.push(["console", "refused by the Content Security Policy: " +
-            event.violatedDirective + " " + event.blockedURI]));
-    new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) {
-            faults.push(["request", entry.name]);
-        }
-    }).observe({ type: "resource", buffered: true });
+const recorderLate = !window.__testFaults && location.protocol === "http:";
+${kRecorder}
+if (recorderLate) {
+    window.__testFaults.push(["console", "the fault recorder was not the page's first script"]);
 }
 const drainFaults = () => window.__testFaults.splice(0);
 `;
@@ -255,7 +375,7 @@ class WebKitPage {
     }
 
     report(faults) {
-        for (const [kind, text] of faults ?? []) {
+        for (const [kind, text] of [...(faults ?? []), ...this.browser.takeFaults()]) {
             for (const listener of this.listeners.get(kind) ?? []) {
                 listener(asEvent(kind, text));
             }
@@ -295,12 +415,15 @@ class WebKitPage {
         throw new Error(`no ${width}x${height} viewport in WebKit`);
     }
 
+    // What the document recorded last is taken before it goes.
     async goto(url) {
+        await this.drainFaults();
         await this.command("POST", "/url", { url });
         await this.evaluate(() => null);
     }
 
     async reload() {
+        await this.drainFaults();
         await this.command("POST", "/refresh", {});
         await this.evaluate(() => null);
     }

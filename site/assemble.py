@@ -42,8 +42,8 @@ def subset_font(source, target):
     options.flavor = "woff2"
     options.layout_features = ["*"]
     # Browsers on the desktops this targets render with FreeType's light hinting, which does not
-    # run a font's own instructions: dropping them leaves the glyphs as drawn and the files at
-    # less than half the size.
+    # run a font's own instructions: dropping them leaves the glyphs as drawn and the files much
+    # smaller (bench/README.md).
     options.hinting = False
     options.desubroutinize = True
     # FontForge's time stamps: nothing a browser reads.
@@ -144,7 +144,7 @@ def minify_script(kind, source, target):
 
 # Chromium compiles a script that opens with this comment whole, as it arrives, rather than
 # each function the first time it runs: nearly every function of the loader runs as the program
-# starts, which took a fifth less time on a first visit. Other browsers read a comment.
+# starts, and a first visit starts sooner (bench/README.md). Other browsers read a comment.
 EAGER_COMPILE_HINT = "//# allFunctionsCalledOnLoad\n"
 
 

@@ -81,7 +81,7 @@ if ("serviceWorker" in navigator) {
 
 // The program arrives once the start window, which the page shows by itself, has been painted:
 // fetching and compiling it takes the processor, and on a machine of two cores that held the first
-// paint back by a fifth. Its code and its module are then fetched side by side.
+// paint back (bench/README.md). Its code and its module are then fetched side by side.
 const kCode = new URL("calcolo.wasm", import.meta.url);
 
 async function startWindowPainted() {

@@ -66,7 +66,12 @@ void DesktopFrontEnd::connect(WindowEvents& events)
 
 std::unique_ptr<ToolkitWindow> DesktopFrontEnd::createWindow(Form& form, const FormDesign& design)
 {
-    auto widget = std::make_unique<FormWidget>(events(), form, design);
+    return windowDrawnBy(form, std::make_unique<FormWidget>(events(), form, design));
+}
+
+std::unique_ptr<ToolkitWindow> DesktopFrontEnd::windowDrawnBy(Form& form,
+                                                              std::unique_ptr<FormWidget> widget)
+{
     m_windows.emplace_back(&form, widget.get());
     return std::make_unique<DesktopWindow>(std::move(widget), [this, &form] { windowGone(form); });
 }

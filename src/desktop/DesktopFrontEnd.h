@@ -50,6 +50,8 @@ public:
 protected:
     // Where the widgets report what the child does.
     WindowEvents& events() const { return *m_events; }
+    // The toolkit window of `form`, drawn by `widget`: the front end knows it from now on.
+    std::unique_ptr<ToolkitWindow> windowDrawnBy(Form& form, std::unique_ptr<FormWidget> widget);
 
 private:
     void windowGone(const Form& form);

@@ -3,8 +3,6 @@
 #include "Sandbox.h"
 #include "Windows.h"
 
-#include "desktop/DesktopWindow.h"
-
 #include <string_view>
 
 std::unique_ptr<ToolkitWindow> TestDesktop::createWindow(Form& form, const FormDesign& design)
@@ -19,5 +17,5 @@ std::unique_ptr<ToolkitWindow> TestDesktop::createWindow(Form& form, const FormD
     } else {
         widget = std::make_unique<DesignedWidget>(events(), form, design);
     }
-    return std::make_unique<desktop::DesktopWindow>(*this, form, std::move(widget));
+    return windowDrawnBy(form, std::move(widget));
 }

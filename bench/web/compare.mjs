@@ -1,23 +1,28 @@
 // The browser edition's windows against the desktop edition's own screenshots, pixel by pixel,
 // over each window's client area (the borders differ by design: the desktop's window manager
 // draws its own). Both start state and verdict come from the real-X test's pictures
-// (tests/smoke, desktop-e2e: 01-start.png, 03-result.png on a 1366 x 768 screen); the browser
-// edition is brought to the same states in headless Chromium at the same viewport, its backdrop
-// held at scale 1. With --dense-shots, both windows again at scale 2 after 7 : 2 = 3, against
-// the desktop on a screen of scale factor 2 (tests/desktop, dense_screen_scale_2: Formcen.png,
-// Formcan.png, each window's client area alone).
+// (tests/smoke, desktop-e2e: 01-start.png, 03-result.png on a 1367 x 769 screen); the browser
+// edition is brought to the same states in headless Chromium at about that viewport, its
+// backdrop held at scale 1. With --dense-shots, both windows again at scale 2 after 7 : 2 = 3,
+// against the desktop on a screen of scale factor 2 (tests/desktop, dense_screen_scale_2:
+// Formcen.png, Formcan.png, each window's client area alone).
 //   node bench/web/compare.mjs --site build/web --shots build/test/tests/smoke/desktop-e2e
-//       [--start-at-most PERCENT] [--verdict-at-most PERCENT]
-//       [--dense-shots build/test/tests/desktop/dense-screen-2 [--dense-at-most PERCENT]]
-// Prints, per window, the share of pixels whose colour differs by more than the tolerance in
-// any channel. Then, at scale 1, each element of the window on its own: a small element in the
-// wrong colour (a caption, a sign) is lost in a whole window's share, so every visible element's
-// rectangle is compared alone, and there a pixel counts as differing only if no pixel of the
-// other picture within kReach pixels has its colour: the two rasterisers place a glyph up to a
-// few pixels apart, while a wrong colour has no match anywhere near.
-//   [--element-at-most PERCENT]
+//       [--dense-shots build/test/tests/desktop/dense-screen-2]
+//       [--limits tests/web/pixel-limits.mjs]
+// Prints, per window, both client areas' places and sizes (the desktop's measured in its
+// picture: the run of the window's background through the client area's bottom-right corner)
+// and the pixels whose colour differs by more than the tolerance in any channel. Then each
+// element of the window on its own: a small element in the wrong colour (a caption, a
+// sign) is lost in a whole window's count, so every visible element's rectangle is compared
+// alone, and there a pixel counts as differing only if no pixel of the other picture within
+// kReach pixels has its colour: the two rasterisers place a glyph up to a few pixels apart,
+// while a wrong colour has no match anywhere near.
+// With --limits, a test against that table (tests/web/pixel-limits.mjs): both client areas
+// exactly as it gives them, the elements compared exactly those it names, and each window's and
+// each element's count at most its own figure plus the margin it states.
 import fs from "node:fs";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
 import { Drill } from "../../tests/web/drill.mjs";
@@ -28,11 +33,12 @@ const kTolerance = 64;
 // How far apart the two rasterisers may place the same glyph, in pixels.
 const kReach = 3;
 const kScreen = { width: 1366, height: 768 };
-// Where the desktop's window manager put each client area on that screen (its borders: a 1-pixel
-// border and a 19-pixel title bar), and the client size all three share.
-const kDesktopClients = {
+// Where the desktop's client areas start on its screen: the window manager's frame (a 1-pixel
+// border and a 19-pixel title bar) around the place the program gives each window. The client
+// area is looked for in the picture from there; --limits says where it must be found.
+const kDesktopCorners = {
     Formcen: { x: 333, y: 217 },
-    Formcan: { x: 201, y: 127 },
+    Formcan: { x: 201, y: 128 },
 };
 // At scale 2 the backdrop of this viewport is 800 x 500: both windows whole at their places.
 const kDenseScreen = { width: 1600, height: 1000 };
@@ -42,28 +48,23 @@ const { values } = parseArgs({
     options: {
         site: { type: "string" },
         shots: { type: "string" },
-        // As a test: fails when a window differs in more than these shares of its pixels
-        // (per cent), at the start and at the verdict.
-        "start-at-most": { type: "string" },
-        "verdict-at-most": { type: "string" },
-        // Fails when any one element differs in more than this share of its pixels (per cent).
-        "element-at-most": { type: "string" },
         "dense-shots": { type: "string" },
-        "dense-at-most": { type: "string" },
+        limits: { type: "string" },
     },
 });
-const limitOf = (option) => (values[option] !== undefined ? Number(values[option]) : null);
-const limits = {
-    start: limitOf("start-at-most"),
-    verdict: limitOf("verdict-at-most"),
-    "scale 2": limitOf("dense-at-most"),
-};
-const elementLimit = limitOf("element-at-most");
-let tooFar = false;
 if (!values.site || !values.shots) {
     console.error("usage: compare.mjs --site FOLDER --shots DESKTOP-SCREENSHOT-FOLDER");
     process.exit(2);
 }
+const table = values.limits ? (await import(pathToFileURL(path.resolve(values.limits)))).default : null;
+const faults = [];
+const fault = (text) => {
+    console.log(`  FAIL: ${text}`);
+    faults.push(text);
+};
+const sizeText = ({ width, height }) => `${width} x ${height}`;
+const rectText = ({ x, y, width, height }) => `${width} x ${height} at ${x},${y}`;
+const sameRect = (a, b) => ["x", "y", "width", "height"].every((key) => a[key] === b[key]);
 
 const server = await startServer(path.resolve(values.site));
 const browser = await launch("chromium");
@@ -107,38 +108,79 @@ try {
                     };
                 }),
         );
-    // Both pictures are decoded and compared in the blank page: only the shares come back. With
-    // RECTS, each element's share of unmatched pixels too, at the best corner.
-    const compare = async (page, label, window, file, origin, { perElement = false } = {}) => {
+    // Both pictures are decoded and compared in the blank page: only the counts come back. With
+    // PER-ELEMENT, each element's count of unmatched pixels too.
+    const compare = async (page, label, window, file, corner, { perElement = false } = {}) => {
         const mine = await browserPixels(page, window);
         const rects = perElement ? await elementRects(page, window) : [];
         const desktop = fs.readFileSync(file).toString("base64");
-        const best = await decoder.evaluate(
+        const found = await decoder.evaluate(
             async (own, theirs, corner, { width, height }, tolerance, reach, rects) => {
-                const pixels = async (base64, x, y) => {
+                const decode = async (base64) => {
                     const image = new Image();
                     image.src = `data:image/png;base64,${base64}`;
                     await image.decode();
-                    const canvas = new OffscreenCanvas(width, height);
+                    const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
                     const context = canvas.getContext("2d");
-                    context.drawImage(image, -x, -y);
-                    return context.getImageData(0, 0, width, height).data;
+                    context.drawImage(image, 0, 0);
+                    return context.getImageData(0, 0, image.naturalWidth, image.naturalHeight);
+                };
+                // The desktop's client area as its picture shows it: the run of the colour at the
+                // bottom-right corner of the place expected, along its row and its column (no
+                // element reaches into that corner's row or column in either window).
+                const clientIn = ({ data, width: w, height: h }) => {
+                    const probe = { x: corner.x + width - 2, y: corner.y + height - 2 };
+                    if (probe.x < 0 || probe.y < 0 || probe.x >= w || probe.y >= h) {
+                        return { x: 0, y: 0, width: 0, height: 0 };
+                    }
+                    const at = (x, y) => data.slice((y * w + x) * 4, (y * w + x) * 4 + 3).join();
+                    const background = at(probe.x, probe.y);
+                    let { x: left, x: right } = probe;
+                    let { y: top, y: bottom } = probe;
+                    while (left > 0 && at(left - 1, probe.y) === background) {
+                        left -= 1;
+                    }
+                    while (right < w - 1 && at(right + 1, probe.y) === background) {
+                        right += 1;
+                    }
+                    while (top > 0 && at(probe.x, top - 1) === background) {
+                        top -= 1;
+                    }
+                    while (bottom < h - 1 && at(probe.x, bottom + 1) === background) {
+                        bottom += 1;
+                    }
+                    return { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+                };
+                // The desktop's pixels over the browser's client area, from the desktop's corner.
+                const cut = ({ data, width: w, height: h }, client) => {
+                    const pixels = new Uint8ClampedArray(width * height * 4);
+                    for (let y = 0; y < height; y += 1) {
+                        for (let x = 0; x < width; x += 1) {
+                            const u = client.x + x;
+                            const v = client.y + y;
+                            if (u < w && v < h) {
+                                const from = (v * w + u) * 4;
+                                pixels.set(data.subarray(from, from + 4), (y * width + x) * 4);
+                            }
+                        }
+                    }
+                    return pixels;
                 };
                 const near = (a, i, b, j) =>
                     Math.abs(a[i] - b[j]) <= tolerance &&
                     Math.abs(a[i + 1] - b[j + 1]) <= tolerance &&
                     Math.abs(a[i + 2] - b[j + 2]) <= tolerance;
-                const differingShare = (a, b) => {
-                    let differing = 0;
+                const differing = (a, b) => {
+                    let count = 0;
                     for (let i = 0; i < a.length; i += 4) {
-                        differing += near(a, i, b, i) ? 0 : 1;
+                        count += near(a, i, b, i) ? 0 : 1;
                     }
-                    return (100 * differing) / (a.length / 4);
+                    return count;
                 };
-                // The share of RECT's pixels in one picture that have no pixel of their colour
-                // within REACH in the other, the worse of the two directions.
-                const unmatchedShare = (a, b, rect) => {
-                    const unmatched = (p, q) => {
+                // RECT's pixels in one picture that have no pixel of their colour within REACH in
+                // the other, the worse of the two directions.
+                const unmatched = (a, b, rect) => {
+                    const oneWay = (p, q) => {
                         let count = 0;
                         for (let y = rect.y; y < rect.y + rect.height; y += 1) {
                             for (let x = rect.x; x < rect.x + rect.width; x += 1) {
@@ -158,59 +200,76 @@ try {
                         }
                         return count;
                     };
-                    const all = rect.width * rect.height;
-                    return all === 0 ? 0 : (100 * Math.max(unmatched(a, b), unmatched(b, a))) / all;
+                    return Math.max(oneWay(a, b), oneWay(b, a));
                 };
-                const ownPixels = await pixels(own, 0, 0);
-                // The client area's corner on the desktop's screen as measured, and a pixel
-                // around it, in case the window manager's border is a pixel off: the best match
-                // counts.
-                let found = null;
-                for (let dy = -1; dy <= 1; dy += 1) {
-                    for (let dx = -1; dx <= 1; dx += 1) {
-                        const theirPixels = await pixels(theirs, corner.x + dx, corner.y + dy);
-                        const share = differingShare(ownPixels, theirPixels);
-                        if (found === null || share < found.share) {
-                            found = { share, dx, dy, theirPixels };
-                        }
-                    }
-                }
-                const elements = rects.map((rect) => ({
-                    ...rect,
-                    share: unmatchedShare(ownPixels, found.theirPixels, rect),
-                }));
-                return { share: found.share, dx: found.dx, dy: found.dy, elements };
+                const ownPixels = (await decode(own)).data;
+                const picture = await decode(theirs);
+                const client = clientIn(picture);
+                const theirPixels = cut(picture, client);
+                return {
+                    client,
+                    differing: differing(ownPixels, theirPixels),
+                    elements: rects.map((rect) => ({ ...rect, unmatched: unmatched(ownPixels, theirPixels, rect) })),
+                };
             },
             mine.shot,
             desktop,
-            origin,
+            corner,
             mine.size,
             kTolerance,
             kReach,
             rects,
         );
+        const area = mine.size.width * mine.size.height;
+        const limits = table?.[label]?.[window];
         console.log(
-            `${label}: ${window} client ${mine.size.width} x ${mine.size.height}, ` +
-                `${best.share.toFixed(2)} % of pixels differ by more than ${kTolerance} ` +
-                `(desktop corner moved by ${best.dx},${best.dy})`,
+            `${label}: ${window} client ${sizeText(mine.size)}, the desktop's ${rectText(found.client)}; ` +
+                `${found.differing} pixels (${((100 * found.differing) / area).toFixed(2)} %) ` +
+                `differ by more than ${kTolerance}` +
+                (limits ? ` (at most ${limits.differing} + ${table.margins.window})` : ""),
         );
-        if (limits[label] !== null && best.share > limits[label]) {
-            console.log(`  more than ${limits[label]} %`);
-            tooFar = true;
+        if (table && !limits) {
+            fault(`${label}: no limits for ${window}`);
         }
-        for (const element of best.elements) {
-            const over = elementLimit !== null && element.share > elementLimit;
+        if (limits) {
+            if (!sameRect({ x: 0, y: 0, ...mine.size }, { x: 0, y: 0, ...limits.client })) {
+                fault(`${label}: ${window}'s client area is ${sizeText(mine.size)}, not ${sizeText(limits.client)}`);
+            }
+            if (!sameRect(found.client, limits.desktop)) {
+                fault(
+                    `${label}: the desktop's ${window} client area is ${rectText(found.client)}, ` +
+                        `not ${rectText(limits.desktop)}`,
+                );
+            }
+            const most = limits.differing + table.margins.window;
+            if (found.differing > most) {
+                fault(`${label}: ${found.differing} pixels of ${window} differ, more than ${most}`);
+            }
+        }
+        for (const element of found.elements) {
+            const most = limits?.elements?.[element.name];
             console.log(
-                `  ${window}.${element.name} ${element.width} x ${element.height}: ` +
-                    `${element.share.toFixed(2)} % of pixels unmatched` +
-                    (over ? `, more than ${elementLimit} %` : ""),
+                `  ${window}.${element.name} ${sizeText(element)}: ${element.unmatched} pixels unmatched` +
+                    (most === undefined ? "" : ` (at most ${most} + ${table.margins.element})`),
             );
-            tooFar ||= over;
+            if (most !== undefined && element.unmatched > most + table.margins.element) {
+                fault(
+                    `${label}: ${element.unmatched} pixels of ${window}.${element.name} unmatched, ` +
+                        `more than ${most + table.margins.element}`,
+                );
+            }
+        }
+        if (limits?.elements) {
+            const compared = found.elements.map((element) => element.name).sort();
+            const named = Object.keys(limits.elements).sort();
+            if (compared.join() !== named.join()) {
+                fault(`${label}: ${window}'s elements compared are ${compared.join(" ")}, not ${named.join(" ")}`);
+            }
         }
     };
 
     const desktopShot = (name) => path.join(values.shots, name);
-    await compare(page, "start", "Formcen", desktopShot("01-start.png"), kDesktopClients.Formcen, {
+    await compare(page, "start", "Formcen", desktopShot("01-start.png"), kDesktopCorners.Formcen, {
         perElement: true,
     });
     // The blank page came to the front; frames are drawn only in the one in front.
@@ -218,7 +277,7 @@ try {
     const drill = new Drill(page);
     await drill.exercise("SpeedButton1", "5", "7", "12");
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
-    await compare(page, "verdict", "Formcan", desktopShot("03-result.png"), kDesktopClients.Formcan, {
+    await compare(page, "verdict", "Formcan", desktopShot("03-result.png"), kDesktopCorners.Formcan, {
         perElement: true,
     });
 
@@ -231,16 +290,23 @@ try {
         await dense.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
         const denseShot = (window) => path.join(values["dense-shots"], `${window}.png`);
         const corner = { x: 0, y: 0 };
-        await compare(dense, "scale 2", "Formcan", denseShot("Formcan"), corner);
+        await compare(dense, "scale 2", "Formcan", denseShot("Formcan"), corner, { perElement: true });
         // The desktop's picture of each window is the window alone: the result window, which
         // covers part of the exercise window, is left out of this one.
         await dense.evaluate(() => {
             document.querySelector("section[data-name=Formcan]").style.visibility = "hidden";
         });
-        await compare(dense, "scale 2", "Formcen", denseShot("Formcen"), corner);
+        await compare(dense, "scale 2", "Formcen", denseShot("Formcen"), corner, { perElement: true });
+    } else if (table?.["scale 2"]) {
+        fault("no pictures at scale 2 to compare");
     }
 } finally {
     await browser.close();
     await server.stop();
 }
-process.exit(tooFar ? 1 : 0);
+if (faults.length > 0) {
+    console.log(`${faults.length} ${faults.length === 1 ? "fault" : "faults"}:\n  ${faults.join("\n  ")}`);
+} else if (table) {
+    console.log("every window and element within its limit");
+}
+process.exit(faults.length > 0 ? 1 : 0);

@@ -1,20 +1,11 @@
 // The exercise window as the child uses it: choosing an operation and
-// entering the operands step by step, "Cancella" and "ESCI".
+// entering the operands step by step, "Cancella" and "ESCI". On the
+// in-memory front end: what each handler shows, hides, sets and keeps.
 
-#include "Child.h"
-#include "Inspect.h"
-#include "Program.h"
+#include "MemoryProgram.h"
 
-#include "desktop/EntryFieldWidget.h"
-#include "desktop/LabelWidget.h"
-#include "desktop/PushButtonWidget.h"
-#include "desktop/SpeedButtonWidget.h"
-
-#include <QApplication>
-#include <QFontInfo>
-#include <QScreen>
+#include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -56,24 +47,17 @@ QStringList visibleAt(Step step)
     return {};
 }
 
-// Runs the program's event loop until the program ends by itself, or gives
-// up after a while; true if it ended.
-bool endsWhile(Program& program, const std::function<void()>& action)
-{
-    bool gaveUp = false;
-    QTimer::singleShot(0, &program.Formcen, action);
-    QTimer::singleShot(5000, &program.Formcen, [&gaveUp] {
-        gaveUp = true;
-        QApplication::exit(1);
-    });
-    const int status = program.shell.frontEnd.exec();
-    return !gaveUp && status == 0;
-}
-
-const QColor kSilver(192, 192, 192);
-const QColor kPurple(128, 0, 128);
+const Colour kSilver{192, 192, 192};
+const Colour kPurple{128, 0, 128};
 
 } // namespace
+
+// A colour as a failed comparison prints it.
+char* toString(const Colour& colour)
+{
+    return qstrdup(QByteArray::number(colour.red) + ", " + QByteArray::number(colour.green) + ", " +
+                   QByteArray::number(colour.blue));
+}
 
 class FormcenTest : public QObject
 {
@@ -83,8 +67,7 @@ private slots:
     void init();
     void cleanup();
 
-    void startsCentredWithOnlyTheFixedElementsAndEsciFocused();
-    void theWindowFontIsTheFreeSansSerif();
+    void startsWithOnlyTheFixedElementsAndEsciFocused();
     void keysThatEndTheProgramAtStart_data();
     void keysThatEndTheProgramAtStart();
     void closingTheWindowEndsTheProgramEvenWithTheResultWindowOpen();
@@ -101,13 +84,21 @@ private slots:
 
 private:
     void reach(Step step);
+    QStringList visibleElements() const;
+    QString text(const char* element) const;
+    Colour colour(const char* element) const;
+    // The focused element of the exercise window, and whether its whole text is selected.
+    QString focus() const;
+    bool wholeTextSelected(const char* field) const;
+    QString sign() const;
+    int expectedResult() const;
 
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<MemoryProgram> m_program;
 };
 
 void FormcenTest::init()
 {
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<MemoryProgram>();
 }
 
 void FormcenTest::cleanup()
@@ -117,78 +108,99 @@ void FormcenTest::cleanup()
 
 void FormcenTest::reach(Step step)
 {
-    FormcenWidget& window = m_program->Formcen;
     if (step == Step::Empty) {
         return;
     }
-    Child::click(window.SpeedButton1);
-    Child::type(&window, QStringLiteral("5"));
+    m_program->click("Formcen", "SpeedButton1");
+    m_program->type("5");
     if (step == Step::FirstOperand) {
         return;
     }
-    Child::click(window.SpeedButton5);
-    Child::type(&window, QStringLiteral("7"));
+    m_program->click("Formcen", "SpeedButton5");
+    m_program->type("7");
     if (step == Step::SecondOperand) {
         return;
     }
-    Child::click(window.SpeedButton6);
-    Child::type(&window, QStringLiteral("12"));
+    m_program->click("Formcen", "SpeedButton6");
+    m_program->type("12");
 }
 
-void FormcenTest::startsCentredWithOnlyTheFixedElementsAndEsciFocused()
+QStringList FormcenTest::visibleElements() const
 {
-    FormcenWidget& window = m_program->Formcen;
-    QCOMPARE(window.windowTitle(), QStringLiteral("Calcolo mentale"));
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::Empty));
-    QCOMPARE(QApplication::focusWidget(), window.Button1);
-    QVERIFY(m_program->Formcan.isHidden());
-    QVERIFY(window.state().OperationSign.isEmpty());
-    QCOMPARE(window.state().ExpectedResult, 0);
-
-    // Centred on the offscreen platform's 800 x 800 screen: (800 - 702) / 2, (800 - 375) / 2.
-    QCOMPARE(window.screen()->geometry(), QRect(0, 0, 800, 800));
-    QCOMPARE(window.frameGeometry(), QRect(49, 212, 702, 375));
-    QCOMPARE(window.grab().toImage().pixelColor(690 - 4, 300), kPurple);
-
-    for (const QWidget* each :
-         {static_cast<QWidget*>(&window), static_cast<QWidget*>(&m_program->Formcan)}) {
-        QCOMPARE(each->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QStringList names;
+    for (const std::string& name : m_program->visibleElements("Formcen")) {
+        names << QString::fromStdString(name);
     }
+    return names;
 }
 
-void FormcenTest::theWindowFontIsTheFreeSansSerif()
+QString FormcenTest::text(const char* element) const
 {
-    const QFontInfo window(m_program->Formcen.Edit1->font());
-    QCOMPARE(window.family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(window.pixelSize(), 24);
-    QVERIFY(window.bold());
-    const QFontInfo prompt(m_program->Formcen.Label5->font());
-    QCOMPARE(prompt.pixelSize(), 13);
-    QVERIFY(prompt.bold() && prompt.italic());
+    return QString::fromStdString(m_program->part("Formcen", element).text);
+}
+
+Colour FormcenTest::colour(const char* element) const
+{
+    return m_program->part("Formcen", element).colour;
+}
+
+QString FormcenTest::focus() const
+{
+    return QString::fromStdString(m_program->focus("Formcen"));
+}
+
+bool FormcenTest::wholeTextSelected(const char* field) const
+{
+    return m_program->part("Formcen", field).selected;
+}
+
+QString FormcenTest::sign() const
+{
+    return QString::fromStdString(m_program->drill.Formcen.view().state().OperationSign);
+}
+
+int FormcenTest::expectedResult() const
+{
+    return m_program->drill.Formcen.view().state().ExpectedResult;
+}
+
+void FormcenTest::startsWithOnlyTheFixedElementsAndEsciFocused()
+{
+    QVERIFY(m_program->shown("Formcen"));
+    QVERIFY(m_program->active("Formcen"));
+    QCOMPARE(visibleElements(), visibleAt(Step::Empty));
+    QCOMPARE(focus(), QStringLiteral("Button1"));
+    QVERIFY(!m_program->shown("Formcan"));
+    QVERIFY(sign().isEmpty());
+    QCOMPARE(expectedResult(), 0);
 }
 
 void FormcenTest::keysThatEndTheProgramAtStart_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addRow("Enter") << int(Qt::Key_Return);
-    QTest::addRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<QString>("key");
+    QTest::addRow("Enter") << "Return";
+    QTest::addRow("Space") << "Space";
 }
 
 void FormcenTest::keysThatEndTheProgramAtStart()
 {
-    QFETCH(int, key);
-    QVERIFY(endsWhile(*m_program, [this, key] { Child::press(&m_program->Formcen, key); }));
+    QFETCH(QString, key);
+    m_program->press(key.toStdString());
+    QVERIFY(m_program->ended());
 }
 
 void FormcenTest::closingTheWindowEndsTheProgramEvenWithTheResultWindowOpen()
 {
     reach(Step::Answer);
-    Child::click(m_program->Formcen.SpeedButton7);
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->Formcan));
-    QVERIFY(endsWhile(*m_program, [this] { m_program->Formcen.close(); }));
+    m_program->click("Formcen", "SpeedButton7");
+    QVERIFY(m_program->shown("Formcan"));
+    m_program->close("Formcen");
+    QVERIFY(m_program->ended());
 
-    m_program = std::make_unique<Program>();
-    QVERIFY(endsWhile(*m_program, [this] { Child::click(m_program->Formcen.Button1); }));
+    m_program = std::make_unique<MemoryProgram>();
+    QVERIFY(!m_program->ended());
+    m_program->click("Formcen", "Button1");
+    QVERIFY(m_program->ended());
 }
 
 void FormcenTest::eachOperationGuidesThroughBothOperands_data()
@@ -228,41 +240,43 @@ void FormcenTest::eachOperationGuidesThroughBothOperands()
     QFETCH(QString, question);
     QFETCH(QString, firstPrompt);
     QFETCH(QString, secondPrompt);
-    FormcenWidget& window = m_program->Formcen;
 
-    Child::click(window.element<desktop::SpeedButtonWidget>(button.toStdString()));
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::FirstOperand));
-    QCOMPARE(window.state().OperationSign, sign);
-    QCOMPARE(window.Label5->text(), question);
-    QCOMPARE(window.Label6->text(), firstPrompt);
-    QVERIFY(window.Edit1->hasFocus());
-    QCOMPARE(window.Edit1->selectedText(), QStringLiteral("0"));
-    QCOMPARE(Inspect::background(*window.Edit1), kPurple);
+    m_program->click("Formcen", button.toStdString());
+    QCOMPARE(visibleElements(), visibleAt(Step::FirstOperand));
+    QCOMPARE(this->sign(), sign);
+    QCOMPARE(text("Label5"), question);
+    QCOMPARE(text("Label6"), firstPrompt);
+    QCOMPARE(focus(), QStringLiteral("Edit1"));
+    QCOMPARE(text("Edit1"), QStringLiteral("0"));
+    QVERIFY(wholeTextSelected("Edit1"));
+    QCOMPARE(colour("Edit1"), kPurple);
 
-    Child::type(&window, QStringLiteral("15"));
-    QCOMPARE(window.Edit1->text(), QStringLiteral("15"));
-    Child::click(window.SpeedButton5);
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::SecondOperand));
-    QCOMPARE(window.Label7->text(), sign);
-    QCOMPARE(window.Label8->text(), secondPrompt);
-    QCOMPARE(Inspect::background(*window.Edit1), kSilver);
-    QCOMPARE(Inspect::background(*window.Edit2), kPurple);
-    QVERIFY(window.Edit2->hasFocus());
-    QCOMPARE(window.Edit2->selectedText(), QStringLiteral("0"));
+    m_program->type("15");
+    QCOMPARE(text("Edit1"), QStringLiteral("15"));
+    m_program->click("Formcen", "SpeedButton5");
+    QCOMPARE(visibleElements(), visibleAt(Step::SecondOperand));
+    QCOMPARE(text("Label7"), sign);
+    QCOMPARE(text("Label8"), secondPrompt);
+    QCOMPARE(colour("Edit1"), kSilver);
+    QCOMPARE(colour("Edit2"), kPurple);
+    QCOMPARE(focus(), QStringLiteral("Edit2"));
+    QCOMPARE(text("Edit2"), QStringLiteral("0"));
+    QVERIFY(wholeTextSelected("Edit2"));
 
-    Child::type(&window, QStringLiteral("3"));
-    Child::click(window.SpeedButton6);
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::Answer));
-    QCOMPARE(window.Label9->text(), QStringLiteral("="));
-    QCOMPARE(window.Label10->text(), QStringLiteral("qual è il risultato?"));
-    QCOMPARE(window.Label11->text(), QStringLiteral("_______"));
-    QCOMPARE(Inspect::background(*window.Edit2), kSilver);
-    QVERIFY(window.Edit3->hasFocus());
-    QCOMPARE(window.Edit3->selectedText(), QStringLiteral("0"));
+    m_program->type("3");
+    m_program->click("Formcen", "SpeedButton6");
+    QCOMPARE(visibleElements(), visibleAt(Step::Answer));
+    QCOMPARE(text("Label9"), QStringLiteral("="));
+    QCOMPARE(text("Label10"), QStringLiteral("qual è il risultato?"));
+    QCOMPARE(text("Label11"), QStringLiteral("_______"));
+    QCOMPARE(colour("Edit2"), kSilver);
+    QCOMPARE(focus(), QStringLiteral("Edit3"));
+    QCOMPARE(text("Edit3"), QStringLiteral("0"));
+    QVERIFY(wholeTextSelected("Edit3"));
 
-    QCOMPARE(window.Edit1->text(), QStringLiteral("15"));
-    QCOMPARE(window.Edit2->text(), QStringLiteral("3"));
-    QCOMPARE(window.state().ExpectedResult, 0);
+    QCOMPARE(text("Edit1"), QStringLiteral("15"));
+    QCOMPARE(text("Edit2"), QStringLiteral("3"));
+    QCOMPARE(expectedResult(), 0);
 }
 
 void FormcenTest::cancellaClearsTheExerciseFromEveryStep_data()
@@ -277,20 +291,19 @@ void FormcenTest::cancellaClearsTheExerciseFromEveryStep_data()
 void FormcenTest::cancellaClearsTheExerciseFromEveryStep()
 {
     QFETCH(Step, step);
-    FormcenWidget& window = m_program->Formcen;
     reach(step);
-    const QString sign = window.state().OperationSign;
+    const QString sign = this->sign();
 
-    Child::click(window.Button2);
+    m_program->click("Formcen", "Button2");
 
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::Empty));
-    for (const desktop::EntryFieldWidget* field : {window.Edit1, window.Edit2, window.Edit3}) {
-        QCOMPARE(field->text(), QStringLiteral("0"));
+    QCOMPARE(visibleElements(), visibleAt(Step::Empty));
+    for (const char* field : {"Edit1", "Edit2", "Edit3"}) {
+        QCOMPARE(text(field), QStringLiteral("0"));
     }
-    QCOMPARE(window.state().OperationSign, sign);
-    QCOMPARE(window.state().ExpectedResult, 0);
-    QVERIFY(window.Button2->hasFocus());
-    QVERIFY(m_program->Formcan.isHidden());
+    QCOMPARE(this->sign(), sign);
+    QCOMPARE(expectedResult(), 0);
+    QCOMPARE(focus(), QStringLiteral("Button2"));
+    QVERIFY(!m_program->shown("Formcan"));
 }
 
 void FormcenTest::anOperationButtonRestartsFromEveryStep_data()
@@ -301,36 +314,34 @@ void FormcenTest::anOperationButtonRestartsFromEveryStep_data()
 void FormcenTest::anOperationButtonRestartsFromEveryStep()
 {
     QFETCH(Step, step);
-    FormcenWidget& window = m_program->Formcen;
     reach(step);
 
-    Child::click(window.SpeedButton4);
+    m_program->click("Formcen", "SpeedButton4");
 
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::FirstOperand));
-    QCOMPARE(window.state().OperationSign, QStringLiteral(":"));
-    QCOMPARE(window.Label5->text(),
-             QStringLiteral("sai dirmi il risultato della seguente divisione?"));
-    QCOMPARE(window.Label6->text(), QStringLiteral("inserire il dividendo:"));
-    for (const desktop::EntryFieldWidget* field : {window.Edit1, window.Edit2, window.Edit3}) {
-        QCOMPARE(field->text(), QStringLiteral("0"));
+    QCOMPARE(visibleElements(), visibleAt(Step::FirstOperand));
+    QCOMPARE(sign(), QStringLiteral(":"));
+    QCOMPARE(text("Label5"), QStringLiteral("sai dirmi il risultato della seguente divisione?"));
+    QCOMPARE(text("Label6"), QStringLiteral("inserire il dividendo:"));
+    for (const char* field : {"Edit1", "Edit2", "Edit3"}) {
+        QCOMPARE(text(field), QStringLiteral("0"));
     }
-    QVERIFY(window.Edit1->hasFocus());
-    QCOMPARE(window.Edit1->selectedText(), QStringLiteral("0"));
+    QCOMPARE(focus(), QStringLiteral("Edit1"));
+    QVERIFY(wholeTextSelected("Edit1"));
 
-    Child::click(window.SpeedButton4);
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::FirstOperand));
-    QCOMPARE(window.Edit1->selectedText(), QStringLiteral("0"));
+    m_program->click("Formcen", "SpeedButton4");
+    QCOMPARE(visibleElements(), visibleAt(Step::FirstOperand));
+    QCOMPARE(focus(), QStringLiteral("Edit1"));
+    QVERIFY(wholeTextSelected("Edit1"));
 }
 
 void FormcenTest::confirmedFieldsStaySilverInTheNextExercise()
 {
-    FormcenWidget& window = m_program->Formcen;
     reach(Step::Answer);
-    Child::click(window.SpeedButton3);
-    QCOMPARE(Inspect::background(*window.Edit1), kSilver);
-    Child::click(window.SpeedButton5);
-    QCOMPARE(Inspect::background(*window.Edit2), kSilver);
-    QCOMPARE(Inspect::background(*window.Edit3), kPurple);
+    m_program->click("Formcen", "SpeedButton3");
+    QCOMPARE(colour("Edit1"), kSilver);
+    m_program->click("Formcen", "SpeedButton5");
+    QCOMPARE(colour("Edit2"), kSilver);
+    QCOMPARE(colour("Edit3"), kPurple);
 }
 
 void FormcenTest::anyTextIsAcceptedAtBothConfirmations_data()
@@ -347,17 +358,17 @@ void FormcenTest::anyTextIsAcceptedAtBothConfirmations_data()
 void FormcenTest::anyTextIsAcceptedAtBothConfirmations()
 {
     QFETCH(QString, typed);
-    FormcenWidget& window = m_program->Formcen;
-    Child::click(window.SpeedButton2);
-    window.Edit1->setText(typed);
-    Child::click(window.SpeedButton5);
-    window.Edit2->setText(typed);
-    Child::click(window.SpeedButton6);
+    m_program->click("Formcen", "SpeedButton2");
+    m_program->retype("Formcen", "Edit1", typed.toStdString());
+    m_program->click("Formcen", "SpeedButton5");
+    m_program->retype("Formcen", "Edit2", typed.toStdString());
+    m_program->click("Formcen", "SpeedButton6");
 
-    QCOMPARE(Inspect::visibleElements(window), visibleAt(Step::Answer));
-    QCOMPARE(window.Edit1->text(), typed);
-    QCOMPARE(window.Edit2->text(), typed);
+    QCOMPARE(visibleElements(), visibleAt(Step::Answer));
+    QCOMPARE(text("Edit1"), typed);
+    QCOMPARE(text("Edit2"), typed);
+    QVERIFY(m_program->boxes().empty());
 }
 
-QTEST_MAIN(FormcenTest)
+QTEST_APPLESS_MAIN(FormcenTest)
 #include "FormcenTest.moc"

@@ -1,26 +1,15 @@
 // The drill end to end: "VAI" computes the expected result, the result
 // window judges the answer each time the focus comes to it from the
-// exercise window, and its button hides it again.
+// exercise window, and its button hides it again. On the in-memory front
+// end: the verdicts, the remainders, the failures and their boxes, and
+// what each window keeps.
 
-#include "Child.h"
-#include "EventLoop.h"
-#include "Inspect.h"
-#include "Program.h"
+#include "MemoryProgram.h"
 
-#include "desktop/ClientArea.h"
-#include "desktop/EntryFieldWidget.h"
-#include "desktop/LabelWidget.h"
-#include "desktop/PictureBoxWidget.h"
-#include "desktop/PushButtonWidget.h"
-#include "desktop/SpeedButtonWidget.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QImage>
-#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -28,6 +17,15 @@ const QString kPraise = QStringLiteral("BRAVISSIMO");
 const QString kWarning = QStringLiteral("ATTENZIONE");
 const QString kRight = QStringLiteral("è il risultato giusto !");
 const QString kWrong = QStringLiteral("non è corretto!");
+
+QStringList qt(const std::vector<std::string>& texts)
+{
+    QStringList list;
+    for (const std::string& text : texts) {
+        list << QString::fromStdString(text);
+    }
+    return list;
+}
 
 } // namespace
 
@@ -61,20 +59,24 @@ private slots:
     void closingTheWindowOnlyHidesIt();
     void theButtonNeverReadsChiudiOnceAVerdictIsGiven();
     void afterCancellaTheAnswerZeroIsJudged();
-    void aLongAnswerBringsAScrollBar();
-    void aPastedHugeAnswerIsCutAndShownWholeOnOneLine();
     void theWindowKeepsItsPlaceWhenMoved();
 
 private:
     void verdict(const QString& headline, const QString& answer, const QString& sentence,
                  const QString& button, const QString& remainder);
+    QString text(const char* window, const char* element) const;
+    // Whether the element is showing: its window shown and itself not hidden.
+    bool showing(const char* window, const char* element) const;
+    // The element with the focus in that window.
+    QString focus(const char* window) const;
+    int expectedResult() const;
 
-    std::unique_ptr<Program> m_program;
+    std::unique_ptr<MemoryProgram> m_program;
 };
 
 void FormcanTest::init()
 {
-    m_program = std::make_unique<Program>();
+    m_program = std::make_unique<MemoryProgram>();
 }
 
 void FormcanTest::cleanup()
@@ -82,37 +84,54 @@ void FormcanTest::cleanup()
     m_program.reset();
 }
 
+QString FormcanTest::text(const char* window, const char* element) const
+{
+    return QString::fromStdString(m_program->part(window, element).text);
+}
+
+bool FormcanTest::showing(const char* window, const char* element) const
+{
+    return m_program->shown(window) && m_program->part(window, element).visible;
+}
+
+QString FormcanTest::focus(const char* window) const
+{
+    return QString::fromStdString(m_program->focus(window));
+}
+
+int FormcanTest::expectedResult() const
+{
+    return m_program->drill.Formcen.view().state().ExpectedResult;
+}
+
 // The result window as the child sees it; an empty remainder means no remainder line.
 void FormcanTest::verdict(const QString& headline, const QString& answer, const QString& sentence,
                           const QString& button, const QString& remainder)
 {
-    const FormcanWidget& result = m_program->Formcan;
-    QVERIFY(result.isVisible());
-    QCOMPARE(result.Label1->isVisible() ? result.Label1->text() : QString(), headline);
-    QCOMPARE(result.Label2->isVisible() ? result.Label2->text() : QString(), answer);
-    QCOMPARE(result.Label3->isVisible() ? result.Label3->text() : QString(), sentence);
-    QCOMPARE(result.Button1->text(), button);
-    QCOMPARE(result.Label4->isVisible() ? result.Label4->text() : QString(), remainder);
+    QVERIFY(m_program->shown("Formcan"));
+    QCOMPARE(showing("Formcan", "Label1") ? text("Formcan", "Label1") : QString(), headline);
+    QCOMPARE(showing("Formcan", "Label2") ? text("Formcan", "Label2") : QString(), answer);
+    QCOMPARE(showing("Formcan", "Label3") ? text("Formcan", "Label3") : QString(), sentence);
+    QCOMPARE(text("Formcan", "Button1"), button);
+    QCOMPARE(showing("Formcan", "Label4") ? text("Formcan", "Label4") : QString(), remainder);
 }
 
 void FormcanTest::theRoadOfOneExercise()
 {
     m_program->exercise("SpeedButton1", "5", "7", "12");
 
-    QCOMPARE(m_program->Formcen.state().ExpectedResult, 12);
-    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+    QCOMPARE(expectedResult(), 12);
+    QVERIFY(m_program->active("Formcan"));
     verdict(kPraise, "12", kRight, "ESCI", "");
-    QCOMPARE(m_program->Formcan.windowTitle(), QStringLiteral("Risultato"));
-    QCOMPARE(m_program->Formcan.frameGeometry().topLeft(), QPoint(200, 108));
-    QCOMPARE(m_program->Formcan.frameGeometry().size(), QSize(544, 375));
-    QCOMPARE(QApplication::focusWidget(), m_program->Formcan.Button1);
-    QVERIFY(m_program->boxes.seen().isEmpty());
+    QCOMPARE(m_program->place("Formcan"), std::make_pair(200, 108));
+    QCOMPARE(focus("Formcan"), QStringLiteral("Button1"));
+    QVERIFY(m_program->boxes().empty());
 
-    Child::press(&m_program->Formcan, Qt::Key_Return);
-    QVERIFY(m_program->Formcan.isHidden());
-    QTRY_VERIFY(m_program->Formcen.isActiveWindow());
-    QVERIFY(m_program->Formcen.SpeedButton7->isVisible());
-    QCOMPARE(m_program->Formcen.Edit3->text(), QStringLiteral("12"));
+    m_program->press("Return");
+    QVERIFY(!m_program->shown("Formcan"));
+    QVERIFY(m_program->active("Formcen"));
+    QVERIFY(showing("Formcen", "SpeedButton7"));
+    QCOMPARE(text("Formcen", "Edit3"), QStringLiteral("12"));
 }
 
 void FormcanTest::verdicts_data()
@@ -205,15 +224,16 @@ void FormcanTest::verdicts()
     QFETCH(bool, right);
     QFETCH(QString, remainder);
 
-    m_program->exercise(operation, first, second, answer);
+    m_program->exercise(operation.toStdString(), first.toStdString(), second.toStdString(),
+                        answer.toStdString());
 
-    QCOMPARE(m_program->Formcen.state().ExpectedResult, expected);
+    QCOMPARE(expectedResult(), expected);
     if (right) {
         verdict(kPraise, answer, kRight, "ESCI", remainder);
     } else {
         verdict(kWarning, answer, kWrong, "RIPROVA", remainder);
     }
-    QVERIFY(m_program->boxes.seen().isEmpty());
+    QVERIFY(m_program->boxes().empty());
 }
 
 void FormcanTest::vaiFailures_data()
@@ -276,26 +296,26 @@ void FormcanTest::vaiFailures()
     QFETCH(QString, second);
     QFETCH(QString, message);
     m_program->exercise("SpeedButton1", "5", "7", "12");
-    Child::click(m_program->Formcan.Button1);
-    QVERIFY(m_program->Formcan.isHidden());
+    m_program->click("Formcan", "Button1");
+    QVERIFY(!m_program->shown("Formcan"));
 
-    FormcenWidget& window = m_program->Formcen;
-    Child::activate(&window);
-    Child::click(window.element<desktop::SpeedButtonWidget>(operation.toStdString()));
-    window.Edit1->setText(first);
-    Child::click(window.SpeedButton5);
-    window.Edit2->setText(second);
-    Child::click(window.SpeedButton6);
-    Child::type(&window, QStringLiteral("1"));
-    Child::click(window.SpeedButton7);
+    m_program->clickCaption("Formcen");
+    m_program->click("Formcen", operation.toStdString());
+    m_program->retype("Formcen", "Edit1", first.toStdString());
+    m_program->click("Formcen", "SpeedButton5");
+    m_program->retype("Formcen", "Edit2", second.toStdString());
+    m_program->click("Formcen", "SpeedButton6");
+    m_program->type("1");
+    m_program->click("Formcen", "SpeedButton7");
 
-    QCOMPARE(m_program->boxes.texts(), QStringList{message});
-    QCOMPARE(m_program->boxes.seen().front().title,
-             QString::fromStdString(m_program->application.title()));
-    QCOMPARE(window.state().ExpectedResult, 12);
-    QVERIFY(m_program->Formcan.isHidden());
-    QVERIFY(window.SpeedButton7->isVisible());
-    QTRY_VERIFY(window.isActiveWindow());
+    QCOMPARE(qt(m_program->boxes()), QStringList{message});
+    // Titled with the program's title: the file name of the in-memory front end's executable,
+    // /usr/bin/calcolo-mentale.
+    QCOMPARE(qt(m_program->boxTitles()), QStringList{"calcolo-mentale"});
+    QCOMPARE(expectedResult(), 12);
+    QVERIFY(!m_program->shown("Formcan"));
+    QVERIFY(showing("Formcen", "SpeedButton7"));
+    QVERIFY(m_program->active("Formcen"));
 }
 
 void FormcanTest::anAnswerThatIsNoNumber_data()
@@ -322,27 +342,27 @@ void FormcanTest::anAnswerThatIsNoNumber()
     m_program->exercise("SpeedButton4", "7", "2", "3");
     verdict(kPraise, "3", kRight, "ESCI", "ed il resto è: 1");
 
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit3, answer);
-    Child::click(m_program->Formcen.SpeedButton7);
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit3", answer.toStdString());
+    m_program->click("Formcen", "SpeedButton7");
 
-    QCOMPARE(m_program->boxes.texts(), QStringList{message});
-    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+    QCOMPARE(qt(m_program->boxes()), QStringList{message});
+    QVERIFY(m_program->active("Formcan"));
     verdict("", answer, "", "ESCI", "");
-    QCOMPARE(QApplication::focusWidget(), m_program->Formcan.Button1);
-    QCOMPARE(m_program->Formcen.state().ExpectedResult, 3);
+    QCOMPARE(focus("Formcan"), QStringLiteral("Button1"));
+    QCOMPARE(expectedResult(), 3);
 }
 
 void FormcanTest::aFailingRemainderKeepsThePraise()
 {
     m_program->exercise("SpeedButton4", "7", "2", "3");
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit2, "0");
-    Child::click(m_program->Formcan.surface(), QPoint(500, 20));
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit2", "0");
+    m_program->clickBackground("Formcan");
 
-    QCOMPARE(m_program->boxes.texts(), QStringList{"Division by zero."});
+    QCOMPARE(qt(m_program->boxes()), QStringList{"Division by zero."});
     verdict(kPraise, "3", kRight, "ESCI", "");
-    QVERIFY(m_program->Formcan.isVisible());
+    QVERIFY(m_program->shown("Formcan"));
 }
 
 void FormcanTest::judgesAgainWhenTheChildComesBack_data()
@@ -359,83 +379,81 @@ void FormcanTest::judgesAgainWhenTheChildComesBack()
     m_program->exercise("SpeedButton2", "10", "4", "5");
     verdict(kWarning, "5", kWrong, "RIPROVA", "");
 
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit3, "6");
-    FormcanWidget& result = m_program->Formcan;
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit3", "6");
     if (how == "background") {
-        Child::click(result.surface(), QPoint(500, 20));
+        m_program->clickBackground("Formcan");
     } else if (how == "picture") {
-        Child::click(result.Image1);
+        m_program->click("Formcan", "Image1");
     } else {
-        Child::activate(&result);
+        m_program->clickCaption("Formcan");
     }
 
-    QTRY_VERIFY(result.isActiveWindow());
+    QVERIFY(m_program->active("Formcan"));
     verdict(kPraise, "6", kRight, "ESCI", "");
-    QCOMPARE(m_program->Formcen.state().ExpectedResult, 6);
-    QVERIFY(m_program->boxes.seen().isEmpty());
+    QCOMPARE(expectedResult(), 6);
+    QVERIFY(m_program->boxes().empty());
 }
 
 void FormcanTest::noVerdictWhenTheProgramComesBackFromAnotherOne()
 {
     m_program->exercise("SpeedButton1", "5", "7", "12");
-    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
-    m_program->Formcen.Edit3->setText(QStringLiteral("13"));
+    QVERIFY(m_program->active("Formcan"));
+    m_program->part("Formcen", "Edit3").text = "13";
 
-    Child::leaveAndComeBackTo(&m_program->Formcan);
+    m_program->leaveAndReturn("Formcan");
 
+    QVERIFY(m_program->active("Formcan"));
     verdict(kPraise, "12", kRight, "ESCI", "");
 }
 
 void FormcanTest::noVerdictWhenTheFocusReturnsAfterTheErrorBox()
 {
     m_program->exercise("SpeedButton1", "5", "7", "x");
-    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
-    QVERIFY(EventLoop::roundTrip());
-    QCOMPARE(m_program->boxes.seen().size(), 1);
+    QVERIFY(m_program->active("Formcan"));
+    QCOMPARE(qt(m_program->boxes()), QStringList{"'x' is not a valid integer value."});
 }
 
 void FormcanTest::vaiTwiceJudgesTwice()
 {
     m_program->exercise("SpeedButton1", "5", "7", "12");
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit1, "6");
-    Child::click(m_program->Formcen.SpeedButton7);
-    QCOMPARE(m_program->Formcen.state().ExpectedResult, 13);
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit1", "6");
+    m_program->click("Formcen", "SpeedButton7");
+    QCOMPARE(expectedResult(), 13);
     verdict(kWarning, "12", kWrong, "RIPROVA", "");
 
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit3, "oops");
-    Child::doubleClick(m_program->Formcen.SpeedButton7);
-    QTRY_COMPARE(m_program->boxes.seen().size(), 2);
-    QVERIFY(EventLoop::roundTrip());
-    QCOMPARE(m_program->boxes.seen().size(), 2);
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit3", "oops");
+    m_program->click("Formcen", "SpeedButton7");
+    m_program->click("Formcen", "SpeedButton7");
+    QCOMPARE(m_program->boxes().size(), std::size_t(2));
 }
 
 void FormcanTest::aClickOnTheButtonFromTheExerciseWindowJudgesThenHides()
 {
     m_program->exercise("SpeedButton1", "5", "7", "13");
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit3, "12");
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit3", "12");
 
-    Child::click(m_program->Formcan.Button1);
+    m_program->click("Formcan", "Button1");
 
-    QVERIFY(m_program->Formcan.isHidden());
-    QCOMPARE(m_program->Formcan.Button1->text(), QStringLiteral("ESCI"));
-    QCOMPARE(m_program->Formcan.Label1->text(), kPraise);
+    QVERIFY(!m_program->shown("Formcan"));
+    QCOMPARE(text("Formcan", "Button1"), QStringLiteral("ESCI"));
+    QCOMPARE(text("Formcan", "Label1"), kPraise);
 }
 
 void FormcanTest::aFailingVerdictStopsTheClickThatActivatedTheWindow()
 {
     m_program->exercise("SpeedButton1", "5", "7", "12");
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit3, "twelve");
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit3", "twelve");
 
-    Child::click(m_program->Formcan.Button1);
+    m_program->click("Formcan", "Button1");
 
-    QCOMPARE(m_program->boxes.texts(), QStringList{"'twelve' is not a valid integer value."});
-    QVERIFY(m_program->Formcan.isVisible());
-    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+    QCOMPARE(qt(m_program->boxes()), QStringList{"'twelve' is not a valid integer value."});
+    QVERIFY(m_program->shown("Formcan"));
+    QVERIFY(m_program->active("Formcan"));
     verdict("", "twelve", "", "ESCI", "");
 }
 
@@ -454,113 +472,68 @@ void FormcanTest::theButtonHidesTheWindowAndTheFocusGoesBack()
     verdict(kPraise, "3", kRight, "ESCI", "ed il resto è: 1");
 
     if (how == "mouse") {
-        Child::click(m_program->Formcan.Button1);
+        m_program->click("Formcan", "Button1");
     } else {
-        Child::press(&m_program->Formcan, how == "enter" ? Qt::Key_Return : Qt::Key_Space);
+        m_program->press(how == "enter" ? "Return" : "Space");
     }
 
-    QVERIFY(m_program->Formcan.isHidden());
-    QVERIFY(m_program->Formcan.Label4->isHidden());
-    QTRY_VERIFY(m_program->Formcen.isActiveWindow());
-    QVERIFY(m_program->Formcen.Edit3->hasFocus());
-    QVERIFY2(!m_program->Formcen.Edit3->hasSelectedText(), "the text is not selected again");
-    QCOMPARE(m_program->Formcen.Edit3->cursorPosition(), 1);
+    QVERIFY(!m_program->shown("Formcan"));
+    QVERIFY(!m_program->part("Formcan", "Label4").visible);
+    QVERIFY(m_program->active("Formcen"));
+    QCOMPARE(focus("Formcen"), QStringLiteral("Edit3"));
+    QVERIFY2(!m_program->part("Formcen", "Edit3").selected, "the text is not selected again");
 }
 
 void FormcanTest::closingTheWindowOnlyHidesIt()
 {
     m_program->exercise("SpeedButton4", "7", "2", "3");
-    m_program->Formcan.close();
+    m_program->close("Formcan");
 
-    QVERIFY(m_program->Formcan.isHidden());
-    QVERIFY2(!m_program->Formcan.Label4->isHidden(),
+    QVERIFY(!m_program->shown("Formcan"));
+    QVERIFY(!m_program->ended());
+    QVERIFY2(m_program->part("Formcan", "Label4").visible,
              "closing is not the button: the remainder line stays");
-    QTRY_VERIFY(m_program->Formcen.isActiveWindow());
-    QVERIFY(m_program->Formcen.Edit3->hasFocus());
+    QVERIFY(m_program->active("Formcen"));
+    QCOMPARE(focus("Formcen"), QStringLiteral("Edit3"));
 
-    Child::click(m_program->Formcen.SpeedButton7);
-    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
+    m_program->click("Formcen", "SpeedButton7");
+    QVERIFY(m_program->active("Formcan"));
     verdict(kPraise, "3", kRight, "ESCI", "ed il resto è: 1");
 }
 
 void FormcanTest::theButtonNeverReadsChiudiOnceAVerdictIsGiven()
 {
-    QCOMPARE(m_program->Formcan.Button1->text(), QStringLiteral("CHIUDI"));
+    QCOMPARE(text("Formcan", "Button1"), QStringLiteral("CHIUDI"));
     m_program->exercise("SpeedButton1", "1", "1", "3");
-    QCOMPARE(m_program->Formcan.Button1->text(), QStringLiteral("RIPROVA"));
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit3, "2");
-    Child::click(m_program->Formcen.SpeedButton7);
-    QCOMPARE(m_program->Formcan.Button1->text(), QStringLiteral("ESCI"));
+    QCOMPARE(text("Formcan", "Button1"), QStringLiteral("RIPROVA"));
+    m_program->clickCaption("Formcen");
+    m_program->retype("Formcen", "Edit3", "2");
+    m_program->click("Formcen", "SpeedButton7");
+    QCOMPARE(text("Formcan", "Button1"), QStringLiteral("ESCI"));
 }
 
 void FormcanTest::afterCancellaTheAnswerZeroIsJudged()
 {
     m_program->exercise("SpeedButton2", "3", "3", "0");
-    Child::activate(&m_program->Formcen);
-    Child::click(m_program->Formcen.Button2);
-    QVERIFY(m_program->Formcan.isVisible());
+    m_program->clickCaption("Formcen");
+    m_program->click("Formcen", "Button2");
+    QVERIFY(m_program->shown("Formcan"));
 
-    Child::click(m_program->Formcan.surface(), QPoint(500, 20));
+    m_program->clickBackground("Formcan");
 
     verdict(kPraise, "0", kRight, "ESCI", "");
 }
 
-void FormcanTest::aLongAnswerBringsAScrollBar()
-{
-    m_program->exercise("SpeedButton2", "-2147483647", "1", "-2147483648");
-    auto* area = m_program->Formcan.findChild<desktop::ClientArea*>();
-    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
-
-    Child::activate(&m_program->Formcen);
-    Child::retype(m_program->Formcen.Edit3, "5");
-    Child::click(m_program->Formcen.SpeedButton7);
-    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
-}
-
-// An entry field keeps the first 32,767 characters of a longer paste; the
-// answer label shows all of them in one row of digits 64 pixels high, the
-// last digit too, and the window scrolls to reach it.
-void FormcanTest::aPastedHugeAnswerIsCutAndShownWholeOnOneLine()
-{
-    const QString kept = QString(32766, QLatin1Char('0')) + QLatin1Char('7');
-    QApplication::clipboard()->setText(kept + QString(1024 * 1024, QLatin1Char('9')));
-    FormcenWidget& exercise = m_program->Formcen;
-    Child::click(exercise.SpeedButton1);
-    Child::type(&exercise, "3");
-    Child::click(exercise.SpeedButton5);
-    Child::type(&exercise, "4");
-    Child::click(exercise.SpeedButton6);
-    Child::press(&exercise, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(exercise.Edit3->text(), kept);
-    Child::click(exercise.SpeedButton7);
-
-    QTRY_VERIFY(m_program->Formcan.isActiveWindow());
-    verdict(kPraise, kept, kRight, "ESCI", "");
-    desktop::LabelWidget* answer = m_program->Formcan.Label2;
-    QCOMPARE(answer->height(), 72);
-    const QImage end = answer->grab(QRect(answer->width() - 100, 0, 100, 72)).toImage();
-    bool lastDigitDrawn = false;
-    for (int y = 0; y < end.height() && !lastDigitDrawn; ++y) {
-        for (int x = 0; x < end.width() && !lastDigitDrawn; ++x) {
-            lastDigitDrawn = end.pixelColor(x, y) == QColor(Qt::black);
-        }
-    }
-    QVERIFY(lastDigitDrawn);
-    auto* area = m_program->Formcan.findChild<desktop::ClientArea*>();
-    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
-    QCOMPARE(area->horizontalScrollBar()->maximum(),
-             answer->geometry().right() + 1 - area->viewport()->width());
-}
-
+// Dragged by its caption, hidden and shown again: it opens where the child left it.
 void FormcanTest::theWindowKeepsItsPlaceWhenMoved()
 {
     m_program->exercise("SpeedButton1", "5", "7", "12");
-    m_program->Formcan.move(260, 150);
-    Child::click(m_program->Formcan.Button1);
-    Child::click(m_program->Formcen.SpeedButton7);
-    QCOMPARE(m_program->Formcan.frameGeometry().topLeft(), QPoint(260, 150));
+    m_program->drag("Formcan", 260, 150);
+    m_program->click("Formcan", "Button1");
+    m_program->click("Formcen", "SpeedButton7");
+    QVERIFY(m_program->shown("Formcan"));
+    QCOMPARE(m_program->place("Formcan"), std::make_pair(260, 150));
 }
 
-QTEST_MAIN(FormcanTest)
+QTEST_APPLESS_MAIN(FormcanTest)
 #include "FormcanTest.moc"

@@ -80,8 +80,8 @@ int main(int argc, char* argv[])
             written;
     }
     for (const int size : webIconSizes) {
-        written = save(draw::icon16Colours(size), folder, QString("app-icons/icon-%1.png").arg(size),
-                       iconFormat) &&
+        written = save(draw::icon16Colours(size), folder,
+                       QString("app-icons/icon-%1.png").arg(size), iconFormat) &&
                   written;
     }
     return written ? 0 : 1;

@@ -52,8 +52,7 @@ Placement DesktopWindow::monitorArea() const
 Placement DesktopWindow::place() const
 {
     const QPoint corner = m_widget->pos();
-    return {corner.x(), corner.y(), m_widget->design().outerWidth,
-            m_widget->design().outerHeight};
+    return {corner.x(), corner.y(), m_widget->design().outerWidth, m_widget->design().outerHeight};
 }
 
 void DesktopWindow::moveTo(int left, int top)

@@ -21,8 +21,8 @@ constexpr std::string_view kUnknownFailure = "Unknown failure";
 Application::Application(FrontEnd& frontEnd)
     : m_frontEnd(frontEnd),
       m_title(ApplicationTitle::fromExecutablePath(frontEnd.executablePath(), frontEnd)),
-      m_errorBox(frontEnd, m_title, [this] { return errorBoxOwner(); },
-                 [this] { errorBoxAnswered(); })
+      m_errorBox(
+          frontEnd, m_title, [this] { return errorBoxOwner(); }, [this] { errorBoxAnswered(); })
 {
     m_frontEnd.connect(*this);
 }
@@ -199,8 +199,7 @@ bool Application::pressed(Form* form)
     if (form == nullptr || isActive(*form)) {
         return false;
     }
-    const auto press =
-        m_activation.pressedInactive(*form, form->design().onActivate != nullptr);
+    const auto press = m_activation.pressedInactive(*form, form->design().onActivate != nullptr);
     if (press.activate) {
         activate(*form);
     }
@@ -245,10 +244,9 @@ void Application::keepOnMonitor(Form& form)
     ToolkitWindow& window = form.toolkitWindow();
     const Placement area = window.monitorArea();
     const bool dragged = std::find(m_dragged.begin(), m_dragged.end(), &form) != m_dragged.end();
-    const Placement place =
-        dragged ? WindowPlacement::withinReach(window.place(), area)
-                : WindowPlacement::pulledInside(WindowPlacement::designPlace(form.design(), area),
-                                                area);
+    const Placement place = dragged ? WindowPlacement::withinReach(window.place(), area)
+                                    : WindowPlacement::pulledInside(
+                                          WindowPlacement::designPlace(form.design(), area), area);
     window.moveTo(place.left, place.top);
 }
 

@@ -21,9 +21,8 @@ std::vector<Caption::Run> Caption::runs(std::string_view text)
             plain += kMark;
             ++i;
         } else if (i + 1 < text.size()) {
-            const std::size_t length =
-                std::min(Utf8::sequenceLength(static_cast<unsigned char>(text[i + 1])),
-                         text.size() - i - 1);
+            const std::size_t length = std::min(
+                Utf8::sequenceLength(static_cast<unsigned char>(text[i + 1])), text.size() - i - 1);
             if (!plain.empty()) {
                 drawn.push_back({std::move(plain), false});
                 plain.clear();

@@ -10,8 +10,8 @@ constexpr unsigned char kFullStop = '.';
 
 } // namespace
 
-ErrorBox::ErrorBox(FrontEnd& frontEnd, const std::string& title,
-                   std::function<const Form*()> owner, std::function<void()> allAnswered)
+ErrorBox::ErrorBox(FrontEnd& frontEnd, const std::string& title, std::function<const Form*()> owner,
+                   std::function<void()> allAnswered)
     : m_frontEnd(frontEnd), m_title(title), m_owner(std::move(owner)),
       m_allAnswered(std::move(allAnswered))
 {

@@ -78,8 +78,9 @@ void WindowPlacementTest::designPlace()
     QFETCH(bool, centredWindow);
     QFETCH(Box, area);
     QFETCH(Box, place);
-    QCOMPARE(asList(WindowPlacement::designPlace(centredWindow ? kCentred : kFixed, fromList(area))),
-             place);
+    QCOMPARE(
+        asList(WindowPlacement::designPlace(centredWindow ? kCentred : kFixed, fromList(area))),
+        place);
 }
 
 void WindowPlacementTest::centred_data()
@@ -178,16 +179,15 @@ void WindowPlacementTest::withinReach_data()
     QTest::addColumn<Box>("place");
 
     const Box backdrop{0, 0, 1024, 768};
-    QTest::addRow("anywhere in reach: stays") << Box{300, 200, 544, 375} << backdrop
-                                              << Box{300, 200, 544, 375};
-    QTest::addRow("past the left edge") << Box{-600, 200, 544, 375} << backdrop
-                                        << Box{-512, 200, 544, 375};
-    QTest::addRow("past the right edge") << Box{1100, 200, 544, 375} << backdrop
-                                         << Box{992, 200, 544, 375};
-    QTest::addRow("above the top") << Box{300, -20, 544, 375} << backdrop
-                                   << Box{300, 0, 544, 375};
-    QTest::addRow("below the bottom") << Box{300, 900, 544, 375} << backdrop
-                                      << Box{300, 736, 544, 375};
+    QTest::addRow("anywhere in reach: stays")
+        << Box{300, 200, 544, 375} << backdrop << Box{300, 200, 544, 375};
+    QTest::addRow("past the left edge")
+        << Box{-600, 200, 544, 375} << backdrop << Box{-512, 200, 544, 375};
+    QTest::addRow("past the right edge")
+        << Box{1100, 200, 544, 375} << backdrop << Box{992, 200, 544, 375};
+    QTest::addRow("above the top") << Box{300, -20, 544, 375} << backdrop << Box{300, 0, 544, 375};
+    QTest::addRow("below the bottom")
+        << Box{300, 900, 544, 375} << backdrop << Box{300, 736, 544, 375};
     QTest::addRow("off the origin: past the left and top")
         << Box{0, 0, 544, 375} << Box{1280, 200, 1024, 768} << Box{768, 200, 544, 375};
     QTest::addRow("off the origin: past the right and bottom")

@@ -50,7 +50,7 @@ done < <(grep -rnE '^\s*#\s*include\s*[<"]emscripten' desktop || true)
 # the frame's window list or casts something the frame gave back to a class of its own.
 while IFS= read -r hit; do
     breach "a front end past the seam: $hit"
-done < <(grep -rnE '\.tabOrder\b|\bforms\(\)|dynamic_cast<\s*(const\s+)?(desktop|web)::|dynamic_cast<\s*(const\s+)?(DesktopWindow|PageWindow|WebWindow|FormWidget)\b' desktop web || true)
+done < <(grep -rnE '\.tabOrder\b|\bforms\(\)|dynamic_cast<\s*(const\s+)?(desktop|web)::|dynamic_cast<\s*(const\s+)?(DesktopWindow|WebWindow|FormWidget|FormSection)\b' desktop web || true)
 
 # Every window's place is worked out in the frame (frame/WindowPlacement.h): a front end reports
 # its monitors and obeys a move, and the page's builder writes the program's own answer. Outside

@@ -84,6 +84,11 @@ bool pageHidden()
     return document()["visibilityState"].as<std::string>() == "hidden";
 }
 
+std::string lowerCase(std::string_view utf8)
+{
+    return val(std::string(utf8)).call<std::string>("toLowerCase");
+}
+
 val create(const char* tag, const char* className)
 {
     return val::take_ownership(jsCreate(tag, className));

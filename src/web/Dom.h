@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-// Every DOM operation of the front end, with texts as UTF-8 on the C++ side. Typed text only ever
-// becomes a text node's content or a field's value, never markup. The program starts at build
-// time on a document of its own (site/build-document.mjs), which has each of these that runs at
-// start: nothing else of the front end touches a node, an event or the page.
+// Every call of the front end into the page (its nodes, events and text rules) but the adding of
+// listeners (EventListeners.h), with texts as UTF-8 on the C++ side. Typed text only ever becomes
+// a text node's content or a field's value, never markup. The program starts at build time on a
+// document of its own (site/build-document.mjs), which has each of these that runs at start.
 namespace dom {
 
 // The page.
@@ -22,6 +22,8 @@ emscripten::val byId(const char* id);
 emscripten::val root();
 // Whether the page is out of sight (another tab, the browser minimised).
 bool pageHidden();
+// Lower case by the browser's full Unicode rules.
+std::string lowerCase(std::string_view utf8);
 
 // A new element; or, while the program starts, the one of that kind the page was built with
 // (site/prerender.mjs writes the start window into the page from this same code), taken over in

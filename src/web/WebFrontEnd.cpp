@@ -89,5 +89,5 @@ std::string WebFrontEnd::executablePath() const
 
 std::string WebFrontEnd::lowerCase(std::string_view text) const
 {
-    return val(std::string(text)).call<std::string>("toLowerCase");
+    return dom::lowerCase(text);
 }

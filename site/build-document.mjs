@@ -17,6 +17,10 @@ export class Node {
         this.disabled = false;
         this.draggable = true;
         this.value = "";
+        // A field's selection, which the front end keeps as the field loses the focus.
+        this.selectionStart = 0;
+        this.selectionEnd = 0;
+        this.selectionDirection = "none";
         this.classes = [];
         this.open = false;
         this.clientWidth = 0;

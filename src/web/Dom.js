@@ -1,5 +1,5 @@
-// The JavaScript half of Dom.cpp: each DOM operation the front end makes is one call from the
-// WebAssembly, with texts as UTF-8 in its memory and nodes as embind's handles.
+// The JavaScript half of Dom.cpp: each DOM operation here is one call from the WebAssembly, with
+// texts as UTF-8 in its memory and nodes (and events) as embind's handles.
 mergeInto(LibraryManager.library, {
     // A new element, or the next of the page's own elements of that kind, as the page was built
     // (site/prerender.mjs writes the start window into the page from the same code), taken over
@@ -45,6 +45,13 @@ mergeInto(LibraryManager.library, {
     // The text node a node already has keeps it: WebKit drops a click whose press landed on a
     // text node replaced before the release (a button whose caption a verdict changes as it is
     // pressed).
+    // Never a null other: what a focus event names as where the focus comes from may be none.
+    jsContains__deps: ["$Emval"],
+    jsContains: function (node, other) {
+        const inside = Emval.toValue(other);
+        return inside !== null && inside !== undefined && Emval.toValue(node).contains(inside);
+    },
+
     jsSetText__deps: ["$Emval"],
     jsSetText: function (target, utf8, length) {
         const textNode = 3;
@@ -61,6 +68,12 @@ mergeInto(LibraryManager.library, {
     jsSetAttribute__deps: ["$Emval"],
     jsSetAttribute: function (node, name, utf8, length) {
         Emval.toValue(node).setAttribute(UTF8ToString(name), UTF8ToString(utf8, length));
+    },
+
+    // 0 where the node has no such attribute.
+    jsNumberAttribute__deps: ["$Emval"],
+    jsNumberAttribute: function (node, name) {
+        return Number(Emval.toValue(node).getAttribute(UTF8ToString(name)));
     },
 
     // Through the style object, which the page's Content Security Policy allows, unlike a style
@@ -99,8 +112,75 @@ mergeInto(LibraryManager.library, {
         Emval.toValue(node).classList.toggle(UTF8ToString(className), !!present);
     },
 
+    jsHasClass__deps: ["$Emval"],
+    jsHasClass: function (node, className) {
+        return Emval.toValue(node).classList.contains(UTF8ToString(className));
+    },
+
     jsSetHidden__deps: ["$Emval"],
     jsSetHidden: function (node, hidden) {
         Emval.toValue(node).hidden = !!hidden;
+    },
+
+    jsSetDraggable__deps: ["$Emval"],
+    jsSetDraggable: function (node, draggable) {
+        Emval.toValue(node).draggable = !!draggable;
+    },
+
+    // Its drawn width over its own: a transform scales what is drawn, not the node's own pixels.
+    jsScaleOnScreen__deps: ["$Emval"],
+    jsScaleOnScreen: function (target) {
+        const node = Emval.toValue(target);
+        const onScreen = node.getBoundingClientRect().width;
+        const own = node.offsetWidth;
+        return own > 0 && onScreen > 0 ? onScreen / own : 1;
+    },
+
+    jsDispatch__deps: ["$Emval"],
+    jsDispatch: function (node, type) {
+        Emval.toValue(node).dispatchEvent(new Event(UTF8ToString(type)));
+    },
+
+    jsHasFocus__deps: ["$Emval"],
+    jsHasFocus: function (node) {
+        return document.activeElement === Emval.toValue(node);
+    },
+
+    // No element has the focus while the page starts, or while the body has it in some browsers.
+    jsContainsFocus__deps: ["$Emval"],
+    jsContainsFocus: function (node) {
+        const active = document.activeElement;
+        return active !== null && Emval.toValue(node).contains(active);
+    },
+
+    jsSetValue__deps: ["$Emval"],
+    jsSetValue: function (field, utf8, length) {
+        Emval.toValue(field).value = UTF8ToString(utf8, length);
+    },
+
+    // The direction as Dom.h numbers it: none, forward, backward.
+    jsSelection__deps: ["$Emval"],
+    jsSelection: function (target, start, end) {
+        const field = Emval.toValue(target);
+        {{{ makeSetValue("start", 0, "field.selectionStart || 0", "i32") }}};
+        {{{ makeSetValue("end", 0, "field.selectionEnd || 0", "i32") }}};
+        return Math.max(0, ["none", "forward", "backward"].indexOf(field.selectionDirection));
+    },
+
+    jsSetSelection__deps: ["$Emval"],
+    jsSetSelection: function (field, start, end, direction) {
+        Emval.toValue(field).setSelectionRange(start, end, ["none", "forward", "backward"][direction]);
+    },
+
+    // The bits Dom.cpp reads: Shift 1, Ctrl 2, Alt 4, Meta 8.
+    jsModifiers__deps: ["$Emval"],
+    jsModifiers: function (target) {
+        const event = Emval.toValue(target);
+        return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    },
+
+    jsCapturePointer__deps: ["$Emval"],
+    jsCapturePointer: function (node, event) {
+        Emval.toValue(node).setPointerCapture(Emval.toValue(event).pointerId);
     },
 });

@@ -14,8 +14,7 @@ namespace {
 // What the page says of one side of the room, 0 where it says nothing.
 int roomSide(const val& stage, const char* attribute)
 {
-    const double side =
-        val::global("Number")(stage.call<val>("getAttribute", std::string(attribute))).as<double>();
+    const double side = dom::numberAttribute(stage, attribute);
     return side >= 1 && side <= std::numeric_limits<int>::max() ? static_cast<int>(side) : 0;
 }
 
@@ -30,7 +29,7 @@ Stage::Stage(val stage)
 
 void Stage::measure()
 {
-    m_area = {0, 0, m_node["clientWidth"].as<int>(), m_node["clientHeight"].as<int>()};
+    m_area = dom::clientArea(m_node);
 }
 
 void Stage::makeRoomFor(const Placement& needed)
@@ -42,5 +41,5 @@ void Stage::makeRoomFor(const Placement& needed)
     m_room.height = std::max(m_room.height, needed.height);
     dom::setAttribute(m_node, "data-room-width", std::to_string(m_room.width));
     dom::setAttribute(m_node, "data-room-height", std::to_string(m_room.height));
-    m_node.call<bool>("dispatchEvent", val::global("Event").new_(std::string("room")));
+    dom::dispatch(m_node, "room");
 }

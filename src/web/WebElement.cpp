@@ -2,6 +2,7 @@
 
 #include "web/Dom.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -22,7 +23,7 @@ WebElement::WebElement(val node, const ElementDesign& design, const val& client,
     dom::setHidden(m_node, !design.visible);
     // What a screen reader says where the element's text does not say what it is: a name of
     // its own (a picture's is its text alternative, set by the picture box), or the text of the
-    // label beside it (named by its window, WebWindow::identify), followed as it changes; then
+    // label beside it (named by WebElementFactory), followed as it changes; then
     // what it shows or does, and its access key.
     if (!design.accessibleName.empty() && design.kind != ElementKind::PictureBox) {
         dom::setAttribute(m_node, "aria-label", design.accessibleName);
@@ -38,18 +39,34 @@ WebElement::WebElement(val node, const ElementDesign& design, const val& client,
 
 WebElement::~WebElement()
 {
-    m_node.call<void>("remove");
+    dom::remove(m_node);
 }
 
 void WebElement::showNode(bool visible)
 {
-    if (!visible && dom::document()["activeElement"].strictlyEquals(m_node)) {
-        m_window.call<void>("focus", val::object());
+    if (!visible && dom::hasFocus(m_node)) {
+        dom::focus(m_window);
     }
     dom::setHidden(m_node, !visible);
 }
 
 bool WebElement::isVisible() const
 {
-    return !m_node["hidden"].as<bool>();
+    return !dom::isHidden(m_node);
+}
+
+bool WebElement::isAble() const
+{
+    return isVisible() && !dom::isDisabled(m_node);
+}
+
+std::optional<std::size_t> indexOfNode(const WebElements& elements, const val& node)
+{
+    const auto found = std::find_if(elements.begin(), elements.end(), [&node](const auto& each) {
+        return each->node().strictlyEquals(node);
+    });
+    if (found == elements.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - elements.begin());
 }

@@ -3,9 +3,14 @@
 #include "frame/Design.h"
 #include "web/EventListeners.h"
 
-class Element;
-
 #include <emscripten/val.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Element;
 
 // What every element kind is in the page: one DOM element in its window's client area, placed
 // as the design says, with the listeners it needs.
@@ -24,6 +29,8 @@ public:
     // keeps it, as on the desktop, instead of the page's body taking it.
     void showNode(bool visible);
     bool isVisible() const;
+    // Whether it can take the focus, or be clicked, now.
+    bool isAble() const;
 
     // The element as the frame's handlers see it.
     virtual Element& frameElement() = 0;
@@ -44,3 +51,9 @@ private:
     emscripten::val m_window;
     EventListeners m_listeners;
 };
+
+// A window's elements, by their place in its design.
+using WebElements = std::vector<std::unique_ptr<WebElement>>;
+
+// The place in the design of the element drawn by exactly this node (not one inside it), if any.
+std::optional<std::size_t> indexOfNode(const WebElements& elements, const emscripten::val& node);

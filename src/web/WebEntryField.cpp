@@ -1,7 +1,5 @@
 #include "web/WebEntryField.h"
 
-#include "web/Dom.h"
-
 using emscripten::val;
 
 WebEntryField::WebEntryField(const ElementDesign& design, const val& client, const val& window)
@@ -13,44 +11,39 @@ WebEntryField::WebEntryField(const ElementDesign& design, const val& client, con
     dom::setAttribute(node(), "autocomplete", "off");
     dom::setAttribute(node(), "autocapitalize", "off");
     dom::setAttribute(node(), "spellcheck", "false");
-    node().set("value", std::string(design.text));
+    dom::setValue(node(), design.text);
 
     // A press places the caret: the focus it brings must not select.
-    listeners().listen(node(), "pointerdown", [this](const val&) { m_pointerFocus = !hasFocus(); });
+    listeners().listen(node(), "pointerdown",
+                       [this](const val&) { m_pointerFocus = !dom::hasFocus(node()); });
     // Focus from the program selects, and so does focus that comes from another element of the
     // window: Tab, an arrow. Focus that returns from outside (the box, another window, another
     // tab) finds the text as the child left it.
     listeners().listen(node(), "focus", [this](const val& event) {
-        const val from = event["relatedTarget"];
-        const bool fromOwnWindow = !from.isNull() && ownerWindow().call<bool>("contains", from);
-        const bool select =
-            m_programFocus || (fromOwnWindow && !m_pointerFocus && !m_restoringFocus);
+        const bool fromOwnWindow = dom::contains(ownerWindow(), dom::relatedTarget(event));
+        const bool select = m_programFocus || (fromOwnWindow && !m_pointerFocus);
         const bool pointer = m_pointerFocus;
         m_pointerFocus = false;
         m_programFocus = false;
         if (select) {
-            node().call<void>("select");
+            dom::selectAll(node());
         } else if (!pointer) {
             // Browsers differ in where a field they focus again puts the caret.
-            node().call<void>("setSelectionRange", m_selectionStart, m_selectionEnd,
-                              m_selectionDirection);
+            dom::setSelection(node(), m_selection);
         }
     });
-    listeners().listen(node(), "blur", [this](const val&) {
-        m_selectionStart = node()["selectionStart"];
-        m_selectionEnd = node()["selectionEnd"];
-        m_selectionDirection = node()["selectionDirection"];
-    });
+    listeners().listen(node(), "blur",
+                       [this](const val&) { m_selection = dom::selection(node()); });
 }
 
 std::string WebEntryField::text() const
 {
-    return node()["value"].as<std::string>();
+    return dom::value(node());
 }
 
 void WebEntryField::setText(std::string_view text)
 {
-    node().set("value", std::string(text));
+    dom::setValue(node(), text);
 }
 
 void WebEntryField::setColour(const Colour& background)
@@ -60,22 +53,10 @@ void WebEntryField::setColour(const Colour& background)
 
 void WebEntryField::giveFocus()
 {
-    if (!hasFocus()) {
+    if (!dom::hasFocus(node())) {
         m_pointerFocus = false;
         m_programFocus = true;
-        node().call<void>("focus");
+        dom::focus(node());
         m_programFocus = false;
     }
-}
-
-void WebEntryField::restoreFocus()
-{
-    m_restoringFocus = true;
-    node().call<void>("focus");
-    m_restoringFocus = false;
-}
-
-bool WebEntryField::hasFocus() const
-{
-    return dom::document()["activeElement"].strictlyEquals(node());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/EntryField.h"
+#include "web/Dom.h"
 #include "web/WebKind.h"
 
 #include <string>
@@ -8,8 +9,8 @@
 
 // An entry field: a text input. Focus from the program or from Tab selects the whole text, as
 // the desktop does; a click places the caret where it lands; focus given back when a window
-// becomes active again leaves the selection alone. On a touch screen it asks for the keyboard
-// with digits.
+// becomes active again (it comes from outside the window) leaves the selection as the child left
+// it. On a touch screen it asks for the keyboard with digits.
 class WebEntryField : public WebKind<EntryField>
 {
 public:
@@ -22,17 +23,10 @@ public:
 
     // From the program: selects the whole text unless the field has the focus already.
     void giveFocus() override;
-    // Back where it was: the selection stays as the child left it.
-    void restoreFocus();
-
-    bool hasFocus() const;
 
 private:
     bool m_pointerFocus = false;
     bool m_programFocus = false;
     // The selection as the child left it when the field last lost the focus.
-    emscripten::val m_selectionStart = emscripten::val(0);
-    emscripten::val m_selectionEnd = emscripten::val(0);
-    emscripten::val m_selectionDirection = emscripten::val("none");
-    bool m_restoringFocus = false;
+    dom::Selection m_selection;
 };

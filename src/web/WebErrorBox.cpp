@@ -12,31 +12,30 @@ WebErrorBox::WebErrorBox(std::function<void()> closed)
       m_message(dom::byId("errorbox-message")), m_ok(dom::byId("errorbox-ok")),
       m_closed(std::move(closed))
 {
-    m_listeners.listen(m_ok, "click", [this](const val&) { m_dialog.call<void>("close"); });
+    m_listeners.listen(m_ok, "click", [this](const val&) { dom::closeDialog(m_dialog); });
     // The browser closes a modal dialog on Escape unless told otherwise.
-    m_listeners.listen(m_dialog, "cancel",
-                       [](const val& event) { event.call<void>("preventDefault"); });
+    m_listeners.listen(m_dialog, "cancel", [](const val& event) { dom::preventDefault(event); });
     // Repeated presses of Escape reach the dialog as events it may no longer refuse; refused on
     // the whole document before they get there, Escape does nothing in either browser.
     m_listeners.listen(
         dom::document(), "keydown",
         [](const val& event) {
-            if (event["key"].as<std::string>() == "Escape") {
-                event.call<void>("preventDefault");
+            if (dom::key(event) == "Escape") {
+                dom::preventDefault(event);
             }
         },
         true);
     m_listeners.listen(m_dialog, "keydown", [this](const val& event) {
         if (dom::isTab(event)) {
-            event.call<void>("preventDefault");
-            m_ok.call<void>("focus");
+            dom::preventDefault(event);
+            dom::focus(m_ok);
         }
     });
     // A press anywhere but on "OK" (the box's text, its border, the page behind) leaves the focus
     // on "OK".
     m_listeners.listen(m_dialog, "mousedown", [this](const val& event) {
-        if (!event["target"].strictlyEquals(m_ok)) {
-            event.call<void>("preventDefault");
+        if (!dom::target(event).strictlyEquals(m_ok)) {
+            dom::preventDefault(event);
         }
     });
     m_listeners.listen(m_dialog, "close", [this](const val&) {
@@ -51,12 +50,12 @@ void WebErrorBox::show(std::string_view caption, std::string_view message)
     dom::setText(m_caption, caption);
     dom::setText(m_message, message);
     if (!isOpen()) {
-        m_dialog.call<void>("showModal");
+        dom::showModal(m_dialog);
     }
-    m_ok.call<void>("focus");
+    dom::focus(m_ok);
 }
 
 bool WebErrorBox::isOpen() const
 {
-    return m_dialog["open"].as<bool>();
+    return dom::isOpen(m_dialog);
 }

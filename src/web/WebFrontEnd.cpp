@@ -2,7 +2,7 @@
 
 #include "frame/WindowEvents.h"
 #include "web/Dom.h"
-#include "web/PageWindow.h"
+#include "web/WebWindow.h"
 
 #include <string>
 
@@ -35,8 +35,8 @@ void WebFrontEnd::connect(WindowEvents& events)
 
 std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& form, const FormDesign& design)
 {
-    auto drawn = std::make_unique<PageWindow>(*m_events, form, design, m_stage, *m_pageFocus,
-                                              [this, &form] { windowGone(form); });
+    auto drawn = std::make_unique<WebWindow>(*m_events, form, design, m_stage, m_stack,
+                                             *m_pageFocus, [this, &form] { windowGone(form); });
     m_windows.emplace_back(&form, drawn.get());
     return drawn;
 }
@@ -79,7 +79,7 @@ void WebFrontEnd::quit()
         drawn->hide();
     }
     dom::setHidden(dom::byId("ended"), false);
-    dom::byId("restart").call<void>("focus");
+    dom::focus(dom::byId("restart"));
 }
 
 std::string WebFrontEnd::executablePath() const
@@ -89,5 +89,5 @@ std::string WebFrontEnd::executablePath() const
 
 std::string WebFrontEnd::lowerCase(std::string_view text) const
 {
-    return val(std::string(text)).call<std::string>("toLowerCase");
+    return dom::lowerCase(text);
 }

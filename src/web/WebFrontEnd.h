@@ -2,10 +2,11 @@
 
 #include "frame/Design.h"
 #include "frame/FrontEnd.h"
-#include "web/Stage.h"
 #include "web/EventListeners.h"
 #include "web/PageFocus.h"
+#include "web/Stage.h"
 #include "web/WebErrorBox.h"
+#include "web/WindowStack.h"
 
 #include <emscripten/val.h>
 
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-class PageWindow;
+class WebWindow;
 
 // The program drawn in the page: windows on the stage, the error box as the page's modal
 // dialog, and the page's own events (another tab or program taking the focus) told to the frame.
@@ -44,11 +45,12 @@ private:
     void stageFitted();
 
     Stage m_stage;
+    WindowStack m_stack;
     WebErrorBox m_box;
     std::function<void()> m_boxAnswered;
     WindowEvents* m_events = nullptr;
     std::unique_ptr<PageFocus> m_pageFocus;
-    std::vector<std::pair<const Form*, PageWindow*>> m_windows;
+    std::vector<std::pair<const Form*, WebWindow*>> m_windows;
     EventListeners m_stageListeners;
     bool m_ended = false;
 };

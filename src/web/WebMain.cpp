@@ -21,6 +21,6 @@ int main()
     // Never destroyed: the page ends the program, not main.
     static Program* const program = new Program;
     program->drill.start();
-    dom::setAttribute(dom::document()["documentElement"], "data-engine", "ready");
+    dom::setAttribute(dom::root(), "data-engine", "ready");
     return 0;
 }

@@ -16,7 +16,7 @@ WebPictureBox::WebPictureBox(const ElementDesign& design, const val& client, con
     : WebKind(dom::create("img", "picture"), design, client, window)
 {
     dom::place(node(), design.place);
-    node().set("draggable", false);
+    dom::setDraggable(node(), false);
     dom::setAttribute(node(), "alt", design.accessibleName);
     dom::setAttribute(node(), "src", address(design.picture));
     // Lets the page's own timing say when the picture, and so its window, was first painted.

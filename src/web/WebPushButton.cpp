@@ -16,10 +16,9 @@ WebPushButton::WebPushButton(const ElementDesign& design, const val& client, con
     dom::setText(node(), design.text);
 
     listeners().listen(node(), "keydown", [](const val& event) {
-        const bool modified = event["shiftKey"].as<bool>() || event["ctrlKey"].as<bool>() ||
-                              event["altKey"].as<bool>();
-        if (event["key"].as<std::string>() == "Enter" && modified) {
-            event.call<void>("preventDefault");
+        const dom::Modifiers held = dom::modifiers(event);
+        if (dom::key(event) == "Enter" && (held.shift || held.ctrl || held.alt)) {
+            dom::preventDefault(event);
         }
     });
     listeners().listen(node(), "click", [onClick = std::move(onClick)](const val&) { onClick(); });
@@ -27,15 +26,10 @@ WebPushButton::WebPushButton(const ElementDesign& design, const val& client, con
 
 std::string WebPushButton::text() const
 {
-    return node()["textContent"].as<std::string>();
+    return dom::text(node());
 }
 
 void WebPushButton::setText(std::string_view text)
 {
     dom::setText(node(), text);
-}
-
-void WebPushButton::giveFocus()
-{
-    node().call<void>("focus");
 }

@@ -18,5 +18,4 @@ public:
 
     std::string text() const override;
     void setText(std::string_view text) override;
-    void giveFocus();
 };

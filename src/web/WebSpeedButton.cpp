@@ -22,10 +22,9 @@ WebSpeedButton::WebSpeedButton(const ElementDesign& design, const val& client, c
     dom::setText(node(), design.text);
 
     // The press that would move the focus here is the one thing a speed button refuses.
-    listeners().listen(node(), "mousedown",
-                       [](const val& event) { event.call<void>("preventDefault"); });
+    listeners().listen(node(), "mousedown", [](const val& event) { dom::preventDefault(event); });
     listeners().listen(node(), "pointerdown", [this](const val& event) {
-        if (event["button"].as<int>() == kPrimaryButton) {
+        if (dom::button(event) == kPrimaryButton) {
             dom::setClass(node(), "pressed", true);
         }
     });
@@ -39,7 +38,7 @@ WebSpeedButton::WebSpeedButton(const ElementDesign& design, const val& client, c
 
 std::string WebSpeedButton::text() const
 {
-    return node()["textContent"].as<std::string>();
+    return dom::text(node());
 }
 
 void WebSpeedButton::setText(std::string_view text)

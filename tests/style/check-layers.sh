@@ -44,13 +44,20 @@ done < <(grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]*|qt[a-z]*/)' web || true)
 while IFS= read -r hit; do
     breach "emscripten in the desktop front end: $hit"
 done < <(grep -rnE '^\s*#\s*include\s*[<"]emscripten' desktop || true)
+# The browser front end reaches the page only through web/Dom.h, and its listeners through
+# web/EventListeners.h: the document the site's builder starts the program on
+# (site/build-document.mjs) then has every call the program makes.
+while IFS= read -r hit; do
+    breach "the page reached past web/Dom.h: $hit"
+done < <(grep -rnE '\.call<|\.set\(|\[\s*"|val::global|\.new_\(' web --include='*.cpp' --include='*.h' |
+    grep -vE '^web/(Dom|EventListeners)\.cpp:' || true)
 
 # The front ends keep to the seam: the frame answers the design's questions (the Tab chain among
 # them) and hands each front end only its own windows, so none reads a row's tab order, walks
 # the frame's window list or casts something the frame gave back to a class of its own.
 while IFS= read -r hit; do
     breach "a front end past the seam: $hit"
-done < <(grep -rnE '\.tabOrder\b|\bforms\(\)|dynamic_cast<\s*(const\s+)?(desktop|web)::|dynamic_cast<\s*(const\s+)?(DesktopWindow|PageWindow|WebWindow|FormWidget)\b' desktop web || true)
+done < <(grep -rnE '\.tabOrder\b|\bforms\(\)|dynamic_cast<\s*(const\s+)?(desktop|web)::|dynamic_cast<\s*(const\s+)?(DesktopWindow|WebWindow|FormWidget|FormSection)\b' desktop web || true)
 
 # Every window's place is worked out in the frame (frame/WindowPlacement.h): a front end reports
 # its monitors and obeys a move, and the page's builder writes the program's own answer. Outside

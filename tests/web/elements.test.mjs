@@ -140,20 +140,27 @@ export default [
                 const [start, end] = await selection(page, "Edit1");
                 assert(start === end, `a click selected ${start}..${end}`);
 
-                // Focus given back, as when its window becomes active again: the caret is where
-                // the child left it.
-                await page.keyboard.press("Home");
-                await page.keyboard.press("ArrowRight");
-                assertEqual(await selection(page, "Edit1"), [1, 1, 3], "caret moved by keys");
-                await play(page, "giveFocus", "Edit2");
-                await play(page, "restoreFocus", "Edit1");
-                assertEqual(await selection(page, "Edit1"), [1, 1, 3], "focus given back");
+                // Focus given back by the window as it becomes active again, the focus having left
+                // it: the field that last had it takes it again, with the caret where the child
+                // left it. Edit2 is not the first in tab order, which the window would give a
+                // focus of its own.
+                for (const [name, length] of [["Edit1", 3], ["Edit2", 4]]) {
+                    await clickOn(page, name);
+                    await page.keyboard.press("Home");
+                    await page.keyboard.press("ArrowRight");
+                    assertEqual(await selection(page, name), [1, 1, length], `caret moved by keys in ${name}`);
+                    await page.evaluate(() => document.activeElement.blur());
+                    assertEqual(await focused(page), "BODY", `focus out of the window from ${name}`);
+                    await play(page, "restoreFocus");
+                    assertEqual(await focused(page), name, `focus given back to ${name}`);
+                    assertEqual(await selection(page, name), [1, 1, length], `focus given back in ${name}`);
+                }
 
                 // Enter and Escape in a field change nothing and click nothing.
                 await page.keyboard.press("Enter");
                 await page.keyboard.press("Escape");
-                assertEqual(await play(page, "text", "Edit1"), "123", "text after Enter, Escape");
-                assertEqual(await focused(page), "Edit1", "focus after Enter, Escape");
+                assertEqual(await play(page, "text", "Edit2"), "4567", "text after Enter, Escape");
+                assertEqual(await focused(page), "Edit2", "focus after Enter, Escape");
             });
         },
     },

@@ -1,20 +1,22 @@
 // A throwaway window with one or more of every element kind, for the browser tests of the front
 // end's element kinds, window frame and box. The tests act as the program would (set a text,
-// hide, give the focus, show the box) through the functions bound below, and read what the
-// front end reported back.
+// hide, give the focus, give the window the focus back, show the box) through the functions bound
+// below, and read what the front end reported back.
 #include "web/Dom.h"
+#include "web/FormSection.h"
+#include "web/Stage.h"
 #include "web/WebEntryField.h"
 #include "web/WebErrorBox.h"
 #include "web/WebLabel.h"
 #include "web/WebPushButton.h"
-#include "web/WebWindow.h"
+#include "web/WindowStack.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <array>
 #include <memory>
-#include <string>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,9 +65,9 @@ void report(std::string line)
     reported().push_back(std::move(line));
 }
 
-std::unique_ptr<WebWindow>& window()
+std::unique_ptr<FormSection>& window()
 {
-    static std::unique_ptr<WebWindow> created;
+    static std::unique_ptr<FormSection> created;
     return created;
 }
 
@@ -124,21 +126,21 @@ void setVisible(const std::string& name, bool visible)
     element(name).showNode(visible);
 }
 
+// An entry field as the program gives it the focus; any other element through its node.
 void giveFocus(const std::string& name)
 {
     WebElement& target = element(name);
     if (auto* field = dynamic_cast<WebEntryField*>(&target)) {
         field->giveFocus();
-    } else if (auto* button = dynamic_cast<WebPushButton*>(&target)) {
-        button->giveFocus();
+    } else {
+        dom::focus(target.node());
     }
 }
 
-void restoreFocus(const std::string& name)
+// As when the window becomes active again.
+void restoreFocus()
 {
-    if (auto* field = dynamic_cast<WebEntryField*>(&element(name))) {
-        field->restoreFocus();
-    }
+    window()->restoreFocus();
 }
 
 void showBox(const std::string& message)
@@ -155,7 +157,7 @@ void moveTo(int left, int top)
 
 int main()
 {
-    WebWindow::Events events;
+    FormSection::Events events;
     events.clicked = [](const ElementDesign& design) {
         report("click " + std::string(design.name));
     };
@@ -170,9 +172,10 @@ int main()
         report("drag " + std::to_string(left) + "," + std::to_string(top));
         window()->moveTo(left, top);
     };
-    // Never destroyed, as the window on it.
+    // Never destroyed, as the window on them.
     static const Stage stage(dom::byId("stage"));
-    window() = std::make_unique<WebWindow>(kDesign, stage, events);
+    static WindowStack stack;
+    window() = std::make_unique<FormSection>(kDesign, stage, stack, events);
     window()->moveTo(40, 30);
     window()->show();
     window()->setActiveLook(true);

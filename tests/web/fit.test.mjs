@@ -23,7 +23,7 @@ const kZoomedCover = {
     board: 0.79,
     "board 4K": 0.79,
 };
-// Of a title bar, what always stays on the backdrop (src/web/WebWindow.cpp).
+// Of a title bar, what always stays on the stage (frame/WindowPlacement.h, kGrabMargin).
 const kGrab = 32;
 
 async function withServer(site, body) {

@@ -36,6 +36,18 @@ step() {
     echo "-- $(date +%T.%3N) $*"
 }
 
+# Waits until the result window's frame stands at "LEFT TOP", where the
+# program put it, and keeps a screenshot of it in FILE.
+result_window_stands_at() {
+    local place="$1 ${result_frame[2]} ${result_frame[3]}" file=$2 frame
+    wait_until 20 frame_geometry_is "$result" "$place" ||
+        fail "the result window's frame is at $(frame_box "$result"), not at $place"
+    placed_by_program "$result" ||
+        fail "the result window is not where the program asked: $(xprop -id "$result" WM_NORMAL_HINTS)"
+    read -r -a frame <<<"$place"
+    shoot "$file" "${frame[@]}" || fail "the result window did not settle"
+}
+
 monitors_ready() {
     grep -qsx ready "$workdir/monitors.out"
 }
@@ -67,13 +79,8 @@ result=$(wait_for_window "Risultato")
 wait_until 20 is_active "$result" || fail "the result window did not become active"
 # Its offset from the monitor's corner; the window fits there whole, so
 # nothing pulls it back inside the monitor.
-placed="$((primary_left + result_frame[0])) $((primary_top + result_frame[1])) ${result_frame[2]} ${result_frame[3]}"
-wait_until 20 frame_geometry_is "$result" "$placed" ||
-    fail "the result window's frame is at $(frame_box "$result"), not at $placed"
-placed_by_program "$result" ||
-    fail "the result window is not where the program asked: $(xprop -id "$result" WM_NORMAL_HINTS)"
-read -r -a placed_frame <<<"$placed"
-shoot "$outdir/02-result.png" "${placed_frame[@]}" || fail "the result window did not settle"
+result_window_stands_at "$((primary_left + result_frame[0])) $((primary_top + result_frame[1]))" \
+    "$outdir/02-result.png"
 
 step "moved past the laptop's left and top edges and closed there, it comes back whole on the primary monitor"
 frame_hangs_past_left_and_top() {
@@ -89,13 +96,7 @@ click_at "$main" "${go[@]}"
 wait_until 20 is_active "$result" || fail "the result window did not become active again"
 # At its offset from the laptop's corner it would hang past the primary monitor's left and top
 # edges, onto the laptop; pulled back, it stands whole at the primary monitor's corner.
-whole="$primary_left $primary_top ${result_frame[2]} ${result_frame[3]}"
-wait_until 20 frame_geometry_is "$result" "$whole" ||
-    fail "the result window's frame is at $(frame_box "$result"), not at $whole"
-placed_by_program "$result" ||
-    fail "the result window is not where the program asked: $(xprop -id "$result" WM_NORMAL_HINTS)"
-read -r -a whole_frame <<<"$whole"
-shoot "$outdir/03-result-whole.png" "${whole_frame[@]}" || fail "the result window did not settle"
+result_window_stands_at "$primary_left $primary_top" "$outdir/03-result-whole.png"
 
 step "ESCI ends the program with status 0"
 click_at "$main" "${quit[@]}"

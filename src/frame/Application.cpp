@@ -205,7 +205,7 @@ bool Application::pressed(Form* form)
     }
     if (press.runHandler && !runActivationHandler(*form)) {
         // The handler failed and its box has been shown: like the desktop,
-        // the press that activated the form goes no further.
+        // the press that activated the window goes no further.
         return true;
     }
     return false;

@@ -32,14 +32,15 @@ void Stage::measure()
     m_area = dom::clientArea(m_node);
 }
 
-void Stage::makeRoomFor(const Placement& needed)
+bool Stage::makeRoomFor(const Placement& needed)
 {
     if (needed.width <= m_room.width && needed.height <= m_room.height) {
-        return;
+        return false;
     }
     m_room.width = std::max(m_room.width, needed.width);
     m_room.height = std::max(m_room.height, needed.height);
     dom::setAttribute(m_node, "data-room-width", std::to_string(m_room.width));
     dom::setAttribute(m_node, "data-room-height", std::to_string(m_room.height));
     dom::dispatch(m_node, "room");
+    return true;
 }

@@ -22,7 +22,8 @@ public:
     void measure();
     // Asks the page to refit the stage at once, before the window is first placed on it, if it
     // needs more room than the stage has. A refit forces a layout of the page then and there.
-    void makeRoomFor(const Placement& needed);
+    // True if it asked: the page has fitted the stage anew when this returns.
+    bool makeRoomFor(const Placement& needed);
 
 private:
     emscripten::val m_node;

@@ -48,9 +48,11 @@ void WebFrontEnd::windowGone(const Form& form)
 
 void WebFrontEnd::fitMonitorAround(const Placement& roomNeeded)
 {
-    m_stage.makeRoomFor(roomNeeded);
-    // Fitted or not, the stage is the monitor a window just built must keep to.
-    m_events->monitorsChanged();
+    // Refitted, the page has told the frame already (stageFitted); else the windows keep to the
+    // stage as it is, the one a window just built must keep to as well.
+    if (!m_stage.makeRoomFor(roomNeeded)) {
+        m_events->monitorsChanged();
+    }
 }
 
 void WebFrontEnd::stageFitted()

@@ -31,6 +31,8 @@ public:
                       std::function<void()> answered) override;
     // The desktop's monitors are as they are: a window stands whole on one or scrolls.
     void fitMonitorAround(const Placement&) override {}
+    void placeKeypad(const KeypadRoom&) override {}
+    Voice* voice() override { return nullptr; }
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;

@@ -23,6 +23,11 @@ Element* DesktopWindow::element(std::string_view name)
     return m_widget->element(name);
 }
 
+Element* DesktopWindow::focusedElement() const
+{
+    return m_widget->focusedElement();
+}
+
 namespace {
 
 Placement areaOf(const QScreen* screen)

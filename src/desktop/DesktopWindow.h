@@ -20,6 +20,7 @@ public:
     ~DesktopWindow() override;
 
     Element* element(std::string_view name) override;
+    Element* focusedElement() const override;
     Placement openingMonitorArea() const override;
     Placement monitorArea() const override;
     Placement place() const override;

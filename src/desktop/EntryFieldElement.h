@@ -17,6 +17,7 @@ public:
     void setText(std::string_view text) override;
     void setColour(const Colour& background) override;
     void giveFocus() override;
+    void type(const KeypadKey& key) override;
 
 private:
     desktop::EntryFieldWidget& m_field;

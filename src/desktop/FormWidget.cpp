@@ -90,6 +90,17 @@ Element* FormWidget::element(std::string_view name) const
     return found.has_value() ? m_elements[*found].get() : nullptr;
 }
 
+Element* FormWidget::focusedElement() const
+{
+    const QWidget* focused = focusWidget();
+    for (std::size_t index = 0; index < m_widgets.size(); ++index) {
+        if (focused != nullptr && m_widgets[index] == focused) {
+            return m_elements[index].get();
+        }
+    }
+    return nullptr;
+}
+
 // A screen reader reads a window out when it is reported active, then the
 // element with the focus when that is reported.
 void FormWidget::presentAgain()

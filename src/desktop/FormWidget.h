@@ -31,6 +31,8 @@ public:
 
     // The element the design names, as the handlers reach it; null if none.
     Element* element(std::string_view name) const;
+    // The element whose widget has the keyboard focus in this window, or null.
+    Element* focusedElement() const;
 
     // Tells assistive technology that the window became active anew, for an
     // activation handler run while it already was active: a screen reader

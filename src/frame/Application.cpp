@@ -2,9 +2,11 @@
 
 #include "core/Exceptions.h"
 #include "frame/ApplicationTitle.h"
+#include "frame/EntryField.h"
 #include "frame/ErrorBox.h"
 #include "frame/Form.h"
 #include "frame/FrontEnd.h"
+#include "frame/Keypad.h"
 #include "frame/WindowPlacement.h"
 
 #include <algorithm>
@@ -21,8 +23,9 @@ constexpr std::string_view kUnknownFailure = "Unknown failure";
 Application::Application(FrontEnd& frontEnd)
     : m_frontEnd(frontEnd),
       m_title(ApplicationTitle::fromExecutablePath(frontEnd.executablePath(), frontEnd)),
-      m_errorBox(
-          frontEnd, m_title, [this] { return errorBoxOwner(); }, [this] { errorBoxAnswered(); })
+      m_narrator(frontEnd), m_errorBox(
+                                frontEnd, m_narrator, m_title, [this] { return errorBoxOwner(); },
+                                [this] { errorBoxAnswered(); })
 {
     m_frontEnd.connect(*this);
 }
@@ -100,6 +103,14 @@ void Application::hideWindow(Form& form)
 }
 
 bool Application::run(Form& form, Handler handler)
+{
+    m_narrator.handlerStarts(form);
+    const bool succeeded = runGuarded(form, handler);
+    m_narrator.handlerEnded(form, !succeeded);
+    return succeeded;
+}
+
+bool Application::runGuarded(Form& form, Handler handler)
 {
     try {
         handler(form);
@@ -258,4 +269,32 @@ Form* Application::activeForm() const
         }
     }
     return nullptr;
+}
+
+void Application::keypadKeyPressed(std::size_t key)
+{
+    const KeypadKey* pressed = Keypad::key(key);
+    Form* form = activeForm();
+    if (pressed == nullptr || form == nullptr) {
+        return;
+    }
+    m_activation.userActsIn(form);
+    auto* field = dynamic_cast<EntryField*>(form->toolkitWindow().focusedElement());
+    if (field != nullptr) {
+        field->type(*pressed);
+    }
+}
+
+void Application::screenFitted(int width, int height)
+{
+    m_frontEnd.placeKeypad(WindowPlacement::keypadRoom({0, 0, width, height}, m_roomNeeded));
+}
+
+void Application::moved(Form& form)
+{
+    if (&form != m_mainForm) {
+        return;
+    }
+    const ToolkitWindow& window = form.toolkitWindow();
+    m_frontEnd.placeKeypad(WindowPlacement::keypadBeside(window.place(), window.monitorArea()));
 }

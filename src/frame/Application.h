@@ -3,6 +3,7 @@
 #include "frame/ActivationRules.h"
 #include "frame/Design.h"
 #include "frame/ErrorBox.h"
+#include "frame/Narrator.h"
 #include "frame/WindowEvents.h"
 
 #include <cstddef>
@@ -60,8 +61,12 @@ public:
     void leftProgram() override;
     void dragged(Form& form, int left, int top) override;
     void monitorsChanged() override;
+    void keypadKeyPressed(std::size_t key) override;
+    void screenFitted(int width, int height) override;
+    void moved(Form& form) override;
 
 private:
+    bool runGuarded(Form& form, Handler handler);
     bool runActivationHandler(Form& form);
     // The monitor changed: a window the child has not dragged takes its design place on it anew,
     // pulled back inside; one the child has dragged keeps its place, within reach.
@@ -82,6 +87,7 @@ private:
     std::vector<const Form*> m_dragged;
     Placement m_roomNeeded{};
     ActivationRules m_activation;
+    Narrator m_narrator;
     ErrorBox m_errorBox;
     // The window to make active again once the last box is answered.
     const Form* m_activateAfterBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include "frame/Design.h"
 #include "frame/Element.h"
+#include "frame/Keypad.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,10 @@ public:
     // Makes this the window's focused element; the whole text is selected
     // when the focus comes from another element.
     virtual void giveFocus() = 0;
+
+    // Does in the field what the keypad's key stands for, as if that key had been typed on a
+    // keyboard while the field has the focus: the selection replaced, the caret moved.
+    virtual void type(const KeypadKey& key) = 0;
 
     // The integer the child typed; throws EConvertError for anything else.
     std::int32_t integerValue() const;

@@ -1,6 +1,7 @@
 #include "frame/ErrorBox.h"
 
 #include "frame/FrontEnd.h"
+#include "frame/Narrator.h"
 
 #include <utility>
 
@@ -10,9 +11,9 @@ constexpr unsigned char kFullStop = '.';
 
 } // namespace
 
-ErrorBox::ErrorBox(FrontEnd& frontEnd, const std::string& title, std::function<const Form*()> owner,
-                   std::function<void()> allAnswered)
-    : m_frontEnd(frontEnd), m_title(title), m_owner(std::move(owner)),
+ErrorBox::ErrorBox(FrontEnd& frontEnd, Narrator& narrator, const std::string& title,
+                   std::function<const Form*()> owner, std::function<void()> allAnswered)
+    : m_frontEnd(frontEnd), m_narrator(narrator), m_title(title), m_owner(std::move(owner)),
       m_allAnswered(std::move(allAnswered))
 {
 }
@@ -31,7 +32,10 @@ void ErrorBox::report(std::string_view message)
 void ErrorBox::open(std::string_view message)
 {
     m_open = true;
-    m_frontEnd.showErrorBox(m_title, withFullStop(message), m_owner(), [this] { answered(); });
+    const std::string shown = withFullStop(message);
+    // Said before it is shown: a toolkit that can wait returns only once the box is answered.
+    m_narrator.boxOpened(shown);
+    m_frontEnd.showErrorBox(m_title, shown, m_owner(), [this] { answered(); });
 }
 
 void ErrorBox::answered()

@@ -7,6 +7,7 @@
 
 class Form;
 class FrontEnd;
+class Narrator;
 
 // The one way a failure reaches the child: a modal box with the program's title and the message,
 // drawn by the front end, one at a time. A failure that comes while a box is open waits for it to
@@ -15,9 +16,9 @@ class ErrorBox
 {
 public:
     // `owner`: the window a box belongs to, asked as it opens; `allAnswered`: runs once no box is
-    // open and none waits.
-    ErrorBox(FrontEnd& frontEnd, const std::string& title, std::function<const Form*()> owner,
-             std::function<void()> allAnswered);
+    // open and none waits. The narrator says each message as its box opens.
+    ErrorBox(FrontEnd& frontEnd, Narrator& narrator, const std::string& title,
+             std::function<const Form*()> owner, std::function<void()> allAnswered);
 
     ErrorBox(const ErrorBox&) = delete;
     ErrorBox& operator=(const ErrorBox&) = delete;
@@ -34,6 +35,7 @@ private:
     void answered();
 
     FrontEnd& m_frontEnd;
+    Narrator& m_narrator;
     const std::string& m_title;
     std::function<const Form*()> m_owner;
     std::function<void()> m_allAnswered;

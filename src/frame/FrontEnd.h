@@ -7,8 +7,10 @@
 
 class Form;
 class ToolkitWindow;
+class Voice;
 class WindowEvents;
 struct FormDesign;
+struct KeypadRoom;
 struct Placement;
 
 // What the frame asks of the toolkit that draws the program. Texts cross
@@ -35,6 +37,13 @@ public:
     // The room the windows need to stand whole at their design places, each time it grows: a
     // front end that scales its screen to fit (the page's stage) fits it around this room.
     virtual void fitMonitorAround(const Placement& roomNeeded) = 0;
+
+    // Where the keypad stands and how large its keys are, each time that changes; a front end
+    // that shows no keypad keeps it for when it does.
+    virtual void placeKeypad(const KeypadRoom& room) = 0;
+
+    // The voice the program speaks with, while the teacher has it on; null while it is off.
+    virtual Voice* voice() = 0;
 
     // Ends the program's event loop.
     virtual void quit() = 0;

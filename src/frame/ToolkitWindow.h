@@ -17,6 +17,8 @@ public:
 
     // The element the design names, or null.
     virtual Element* element(std::string_view name) = 0;
+    // The element that has the keyboard focus in this window, or null.
+    virtual Element* focusedElement() const = 0;
 
     // The area of the monitor a window of the program opens on (the desktop's primary monitor,
     // the page's stage), in the toolkit's coordinates.

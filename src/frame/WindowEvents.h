@@ -29,6 +29,12 @@ public:
     virtual void dragged(Form& form, int left, int top) = 0;
     // The monitors changed size (a page's stage refitted to a new viewport).
     virtual void monitorsChanged() = 0;
+    // A key of the drill's keypad, by its place in the keypad's keys, was pressed.
+    virtual void keypadKeyPressed(std::size_t key) = 0;
+    // The screen a page scales its stage on, keypad and all, now has this size (CSS pixels).
+    virtual void screenFitted(int width, int height) = 0;
+    // A window stands somewhere else now: the child or the window manager moved it.
+    virtual void moved(Form& form) = 0;
 
 protected:
     ~WindowEvents() = default;

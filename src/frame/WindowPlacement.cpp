@@ -1,6 +1,48 @@
 #include "frame/WindowPlacement.h"
 
+#include "frame/Keypad.h"
+
 #include <algorithm>
+
+namespace {
+
+// The screens a finger meets: a phone's shorter side is under this many CSS pixels, and from
+// the wider size on a screen is a board's or a desktop's.
+constexpr int kPhoneShortSide = 600;
+constexpr int kWideScreen = 1280;
+constexpr int kPhoneUpright = 44;
+constexpr int kPhoneSideways = 40;
+constexpr int kTablet = 48;
+constexpr int kBoard = 64;
+// The keys grow into the room left beside the windows up to this many times their smallest size.
+constexpr int kLargestKeyFactor = 2;
+// Between the keys, an eighth of the smallest key: apart enough that a finger meant for one key
+// is not taken for its neighbour.
+constexpr int kGapDivisor = 8;
+
+int keyGap(int smallestKey)
+{
+    return smallestKey / kGapDivisor;
+}
+
+int keypadWidth(int keySize, int gap)
+{
+    return Keypad::kColumns * keySize + (Keypad::kColumns + 1) * gap;
+}
+
+int keypadHeight(int keySize, int gap)
+{
+    return Keypad::kRows * keySize + (Keypad::kRows + 1) * gap;
+}
+
+// The largest key whose keypad fits `width` by `height`.
+int largestKey(int width, int height, int gap)
+{
+    return std::min((width - (Keypad::kColumns + 1) * gap) / Keypad::kColumns,
+                    (height - (Keypad::kRows + 1) * gap) / Keypad::kRows);
+}
+
+} // namespace
 
 Placement WindowPlacement::roomNeeded(const FormDesign& design, int margin)
 {
@@ -57,4 +99,72 @@ Placement WindowPlacement::withinReach(const Placement& window, const Placement&
     const int left = std::clamp(window.left, leftmost, rightmost);
     const int top = std::clamp(window.top, area.top, lowest);
     return {left, top, window.width, window.height};
+}
+
+int WindowPlacement::smallestKey(const Placement& screen)
+{
+    if (screen.width >= kWideScreen) {
+        return kBoard;
+    }
+    if (std::min(screen.width, screen.height) < kPhoneShortSide) {
+        return screen.width < screen.height ? kPhoneUpright : kPhoneSideways;
+    }
+    return kTablet;
+}
+
+Placement WindowPlacement::keypadSize(int keySize)
+{
+    const int gap = keyGap(keySize);
+    return {0, 0, keypadWidth(keySize, gap), keypadHeight(keySize, gap)};
+}
+
+KeypadRoom WindowPlacement::keypadRoom(const Placement& screen, const Placement& windowsRoom)
+{
+    const int smallest = smallestKey(screen);
+    const int gap = keyGap(smallest);
+    const int largest = kLargestKeyFactor * smallest;
+    KeypadRoom room{.gap = gap};
+    room.side = screen.width >= screen.height ? KeypadSide::Right : KeypadSide::Below;
+    const bool right = room.side == KeypadSide::Right;
+    // The windows' scale, with the smallest keypad set aside.
+    const int asideWidth = right ? keypadWidth(smallest, gap) : 0;
+    const int asideHeight = right ? 0 : keypadHeight(smallest, gap);
+    const double scale =
+        std::min(double(screen.width - asideWidth) / std::max(1, windowsRoom.width),
+                 double(screen.height - asideHeight) / std::max(1, windowsRoom.height));
+    const int windowsWidth = int(windowsRoom.width * scale + 1);
+    const int windowsHeight = int(windowsRoom.height * scale + 1);
+    // The keys take the room left.
+    const int leftWidth = right ? screen.width - windowsWidth : screen.width;
+    const int leftHeight = right ? screen.height : screen.height - windowsHeight;
+    room.keySize = std::clamp(largestKey(leftWidth, leftHeight, gap), smallest, largest);
+    const int width = keypadWidth(room.keySize, gap);
+    const int height = keypadHeight(room.keySize, gap);
+    if (right) {
+        room.area = {screen.left + screen.width - width,
+                     screen.top + std::max(0, (screen.height - height) / 2), width, height};
+        room.windowsArea = {screen.left, screen.top, screen.width - width, screen.height};
+    } else {
+        room.area = {screen.left + std::max(0, (screen.width - width) / 2),
+                     screen.top + screen.height - height, width, height};
+        room.windowsArea = {screen.left, screen.top, screen.width, screen.height - height};
+    }
+    return room;
+}
+
+KeypadRoom WindowPlacement::keypadBeside(const Placement& window, const Placement& area)
+{
+    const int keySize = smallestKey(area);
+    const Placement size = keypadSize(keySize);
+    const int rightOf = window.left + window.width + kRoomMargin;
+    const int leftOf = window.left - kRoomMargin - size.width;
+    const bool fitsRight = rightOf + size.width <= area.left + area.width;
+    const bool fitsLeft = leftOf >= area.left;
+    const int left = fitsRight || !fitsLeft ? rightOf : leftOf;
+    const Placement wanted{left, window.top, size.width, size.height};
+    return {.side = KeypadSide::Right,
+            .area = pulledInside(wanted, area),
+            .keySize = keySize,
+            .gap = keyGap(keySize),
+            .windowsArea = area};
 }

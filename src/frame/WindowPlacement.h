@@ -2,6 +2,24 @@
 
 #include "frame/Design.h"
 
+enum class KeypadSide
+{
+    Right, // of the windows, on a landscape screen
+    Below, // them, on a portrait one
+};
+
+// Where the drill's keypad stands and how large its keys are.
+struct KeypadRoom
+{
+    KeypadSide side = KeypadSide::Right;
+    Placement area{};        // the keypad, border included
+    int keySize = 0;         // each key is a square this size
+    int gap = 0;             // between the keys, and around them
+    Placement windowsArea{}; // a page's screen: what is left for the windows' stage
+
+    constexpr bool operator==(const KeypadRoom&) const = default;
+};
+
 // Where a window stands on a monitor, the one place every front end's windows are placed from:
 // the main window centred, another at its design place, each pulled back inside the monitor
 // when it would not stand whole, moved onto another monitor keeping its offset, and kept within
@@ -36,4 +54,18 @@ public:
                                  const Placement& to);
     // Where a dragged window may go: anywhere that leaves enough of its title bar on the area.
     static Placement withinReach(const Placement& window, const Placement& area);
+
+    // The smallest key a finger hits surely on this screen: 44 on a phone held upright, 40 on one
+    // held sideways, 48 on a tablet, 64 on a screen at least 1280 wide (a board, a desktop).
+    static int smallestKey(const Placement& screen);
+    // The width and height of the keypad with keys of `keySize`.
+    static Placement keypadSize(int keySize);
+    // On a page's screen: the keypad beside the windows' room, never over it, to the right on a
+    // landscape screen and below on a portrait one. The windows keep one uniform scale, chosen
+    // with the keypad's smallest room set aside; the keys then grow into the room left, up to
+    // twice their smallest size.
+    static KeypadRoom keypadRoom(const Placement& screen, const Placement& windowsRoom);
+    // On a desktop: the keypad as a window of its own beside `window`, to its right, else to its
+    // left, top edges level, pulled inside the monitor's area.
+    static KeypadRoom keypadBeside(const Placement& window, const Placement& area);
 };

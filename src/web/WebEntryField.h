@@ -23,6 +23,7 @@ public:
 
     // From the program: selects the whole text unless the field has the focus already.
     void giveFocus() override;
+    void type(const KeypadKey&) override {}
 
 private:
     bool m_pointerFocus = false;

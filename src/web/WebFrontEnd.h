@@ -36,6 +36,8 @@ public:
                       std::function<void()> answered) override;
     // The page scales the stage to fit the screen around the room (site/fit.js).
     void fitMonitorAround(const Placement& roomNeeded) override;
+    void placeKeypad(const KeypadRoom&) override {}
+    Voice* voice() override { return nullptr; }
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;

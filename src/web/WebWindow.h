@@ -23,6 +23,7 @@ public:
     ~WebWindow() override;
 
     Element* element(std::string_view name) override;
+    Element* focusedElement() const override { return nullptr; }
     // The stage is the one monitor.
     Placement openingMonitorArea() const override;
     Placement monitorArea() const override;

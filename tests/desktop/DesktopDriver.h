@@ -22,12 +22,14 @@ public:
     void clickCaption(const std::string& window) override;
     void closeBox(const std::string& window) override;
     void leaveAndReturn(const std::string& window) override;
+    bool tapKeypad(const std::string&) override { return false; }
     ElementState element(const std::string& window, const std::string& name) override;
     Focus focus() override;
     std::string activeWindow() override;
     bool windowShown(const std::string& window) override;
     std::vector<std::string> boxes() override;
     bool ended() override;
+    std::vector<Utterance> spoken() override { return {}; }
 
 private:
     DesignedWidget& window(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include "MemoryWindow.h"
 
 #include "frame/Caption.h"
+#include "frame/Keypad.h"
 
 #include <algorithm>
 #include <array>
@@ -142,4 +143,25 @@ std::string MemoryDriver::activeWindow()
 bool MemoryDriver::windowShown(const std::string& window)
 {
     return this->window(window).isVisible();
+}
+
+bool MemoryDriver::tapKeypad(const std::string& key)
+{
+    const std::span<const KeypadKey> keys = Keypad::keys();
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (keys[index].name == key) {
+            m_frontEnd.pressKeypadKey(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<ScenarioDriver::Utterance> MemoryDriver::spoken()
+{
+    std::vector<Utterance> said;
+    for (const MemoryVoice::Utterance& each : m_frontEnd.heard().said()) {
+        said.push_back({each.text, each.language});
+    }
+    return said;
 }

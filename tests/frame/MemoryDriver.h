@@ -21,12 +21,14 @@ public:
     void clickCaption(const std::string& window) override;
     void closeBox(const std::string& window) override;
     void leaveAndReturn(const std::string& window) override;
+    bool tapKeypad(const std::string& key) override;
     ElementState element(const std::string& window, const std::string& name) override;
     Focus focus() override;
     std::string activeWindow() override;
     bool windowShown(const std::string& window) override;
     std::vector<std::string> boxes() override { return m_frontEnd.boxes(); }
     bool ended() override { return m_frontEnd.ended(); }
+    std::vector<Utterance> spoken() override;
 
 private:
     MemoryWindow& window(const std::string& name) const;

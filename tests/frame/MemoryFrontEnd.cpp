@@ -78,3 +78,8 @@ void MemoryFrontEnd::leaveAndReturn(MemoryWindow& window)
     m_events->leftProgram();
     activate(window);
 }
+
+void MemoryFrontEnd::pressKeypadKey(std::size_t key)
+{
+    m_events->keypadKeyPressed(key);
+}

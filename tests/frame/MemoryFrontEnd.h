@@ -2,6 +2,9 @@
 
 #include "frame/Design.h"
 #include "frame/FrontEnd.h"
+#include "frame/WindowPlacement.h"
+
+#include "MemoryVoice.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +22,9 @@ public:
     void showErrorBox(std::string_view title, std::string_view message, const Form* owner,
                       std::function<void()> answered) override;
     void fitMonitorAround(const Placement&) override {}
+    void placeKeypad(const KeypadRoom& room) override { m_keypad = room; }
+    // On unless a test turns it off: every scenario hears what the program says.
+    Voice* voice() override { return m_voiceOn ? &m_voice : nullptr; }
     void quit() override { m_ended = true; }
     std::string executablePath() const override { return "/usr/bin/calcolo-mentale"; }
     std::string lowerCase(std::string_view text) const override;
@@ -29,12 +35,17 @@ public:
     MemoryWindow* active() const { return m_active; }
     const std::vector<std::string>& boxes() const { return m_boxes; }
     bool ended() const { return m_ended; }
+    const MemoryVoice& heard() const { return m_voice; }
+    void setVoiceOn(bool on) { m_voiceOn = on; }
+    const KeypadRoom& keypad() const { return m_keypad; }
 
     // What the platform does.
     void activate(MemoryWindow& window);
     void deactivate(const MemoryWindow& window);
     void windowGone(const MemoryWindow& window);
     void leaveAndReturn(MemoryWindow& window);
+    // A key of the drill's keypad, by its place among the keys.
+    void pressKeypadKey(std::size_t key);
 
 private:
     WindowEvents* m_events = nullptr;
@@ -42,4 +53,7 @@ private:
     MemoryWindow* m_active = nullptr;
     std::vector<std::string> m_boxes;
     bool m_ended = false;
+    MemoryVoice m_voice;
+    bool m_voiceOn = true;
+    KeypadRoom m_keypad{};
 };

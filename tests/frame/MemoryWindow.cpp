@@ -60,6 +60,19 @@ public:
             m_window.focusOn(&m_part, true);
         }
     }
+    // The caret stands at the end of the text, as after typing.
+    void type(const KeypadKey& key) override
+    {
+        if (m_part.selected) {
+            m_part.text.clear();
+            m_part.selected = false;
+        } else if (key.stroke == KeyStroke::Backspace && !m_part.text.empty()) {
+            m_part.text.pop_back();
+        }
+        if (key.stroke == KeyStroke::Character) {
+            m_part.text += key.typed;
+        }
+    }
 };
 
 std::unique_ptr<Element> elementFor(MemoryWindow& window, Part& part)
@@ -106,6 +119,11 @@ Element* MemoryWindow::element(std::string_view name)
 {
     const std::optional<std::size_t> found = WindowRules::find(m_design, name);
     return found.has_value() ? m_elements[*found].get() : nullptr;
+}
+
+Element* MemoryWindow::focusedElement() const
+{
+    return m_focus != nullptr ? m_elements[m_focus->index].get() : nullptr;
 }
 
 MemoryWindow::Part* MemoryWindow::part(std::string_view name)

@@ -33,6 +33,7 @@ public:
     ~MemoryWindow() override;
 
     Element* element(std::string_view name) override;
+    Element* focusedElement() const override;
     // One monitor; the place is kept as the frame gives it.
     Placement openingMonitorArea() const override;
     Placement monitorArea() const override;

@@ -52,6 +52,7 @@ constexpr std::array kChecks{
     CheckShape{"shown", {"window"}, {}},
     CheckShape{"gone", {"window"}, {}},
     CheckShape{"box", {"text"}, {}},
+    CheckShape{"spoken", {"language", "text"}, {}},
     CheckShape{"ended", {}, {}},
 };
 // clang-format on

@@ -22,6 +22,9 @@ public:
     virtual void clickCaption(const std::string& window) = 0;
     virtual void closeBox(const std::string& window) = 0;
     virtual void leaveAndReturn(const std::string& window) = 0;
+    // A tap (or a click) on a key of the drill's keypad, named as a screen reader names it: "0"
+    // ... "9", "meno", "cancella". False if there is no such key.
+    virtual bool tapKeypad(const std::string& key) = 0;
 
     struct ElementState
     {
@@ -50,4 +53,12 @@ public:
     // Every box shown so far, in order.
     virtual std::vector<std::string> boxes() = 0;
     virtual bool ended() = 0;
+
+    // What the program's voice has been asked to say so far, in order.
+    struct Utterance
+    {
+        std::string text;
+        std::string language;
+    };
+    virtual std::vector<Utterance> spoken() = 0;
 };

@@ -87,8 +87,8 @@ bool ScenarioRunner::noUnexpectedBox(const ScenarioStep& step)
 
 bool ScenarioRunner::step(const ScenarioStep& step)
 {
-    static const std::vector<std::string> kActions{"click", "type",  "retype",
-                                                   "press", "close", "leave"};
+    static const std::vector<std::string> kActions{"click", "type",  "retype", "press",
+                                                   "close", "leave", "tap"};
     for (const std::string& action : kActions) {
         if (step.words[0] == action) {
             if (!noUnexpectedBox(step)) {
@@ -136,6 +136,11 @@ bool ScenarioRunner::act(const ScenarioStep& step)
     } else if (isVerb(step, "press") && words.size() == 2) {
         if (!m_driver.press(words[1])) {
             fail(step, "no such key: " + words[1]);
+            return false;
+        }
+    } else if (isVerb(step, "tap") && words.size() == 2) {
+        if (!m_driver.tapKeypad(words[1])) {
+            fail(step, "no such keypad key: " + words[1]);
             return false;
         }
     } else {
@@ -221,6 +226,14 @@ void ScenarioRunner::expect(const ScenarioStep& step)
             fail(step, "no box, where " + quoted(text) + " was expected");
         } else if (boxes[m_boxesSeen++] != text) {
             fail(step, "the box said " + quoted(boxes[m_boxesSeen - 1]));
+        }
+    } else if (isVerb(step, "spoken") && words.size() == 2 && textOf(step, 2, text)) {
+        const std::vector<ScenarioDriver::Utterance> spoken = m_driver.spoken();
+        if (spoken.empty()) {
+            fail(step, "nothing was said, where " + quoted(text) + " was expected");
+        } else if (spoken.back().text != text || spoken.back().language != words[1]) {
+            fail(step, "the last words said were " + quoted(spoken.back().text) + " in " +
+                           quoted(spoken.back().language));
         }
     } else if (isVerb(step, "ended") && words.size() == 1) {
         if (!m_driver.ended()) {

@@ -1,0 +1,129 @@
+#include "frame/Narrator.h"
+
+#include "frame/Form.h"
+#include "frame/FrontEnd.h"
+#include "frame/Label.h"
+#include "frame/Voice.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct SignWord
+{
+    std::string_view sign;
+    std::string_view word;
+};
+
+// The signs the windows show on their own, as a teacher reads them out.
+constexpr std::array kSignWords{
+    SignWord{"+", "più"},    SignWord{"-", "meno"},   SignWord{"x", "per"},
+    SignWord{":", "diviso"}, SignWord{"=", "uguale"},
+};
+
+constexpr std::string_view kMinusWord = "meno ";
+constexpr std::string_view kSentenceEnds = ".!?:";
+constexpr std::string_view kBetweenSentences = ". ";
+
+bool isDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The labels of the window in the order a child reads them: line by line, then from the left.
+std::vector<const ElementDesign*> readingOrder(const FormDesign& design)
+{
+    std::vector<const ElementDesign*> labels;
+    for (const ElementDesign& element : design.elements) {
+        if (element.kind == ElementKind::Label) {
+            labels.push_back(&element);
+        }
+    }
+    std::stable_sort(labels.begin(), labels.end(), [](const auto* one, const auto* other) {
+        return std::pair(one->place.top, one->place.left) <
+               std::pair(other->place.top, other->place.left);
+    });
+    return labels;
+}
+
+} // namespace
+
+void Narrator::handlerStarts(const Form& form)
+{
+    if (m_frontEnd.voice() == nullptr) {
+        return;
+    }
+    for (const ElementDesign& element : form.design().elements) {
+        if (element.kind == ElementKind::Label) {
+            form.element<Label>(element.name)->forgetShown();
+        }
+    }
+}
+
+void Narrator::handlerEnded(const Form& form, bool failed)
+{
+    Voice* voice = m_frontEnd.voice();
+    if (voice == nullptr || failed) {
+        return;
+    }
+    std::string said;
+    for (const ElementDesign* element : readingOrder(form.design())) {
+        const Label* label = form.element<Label>(element->name);
+        const std::string words = label->wasShown() ? spoken(label->text()) : std::string();
+        if (words.empty()) {
+            continue;
+        }
+        if (!said.empty()) {
+            const bool ended = kSentenceEnds.find(said.back()) != std::string_view::npos;
+            said += ended ? std::string_view(" ") : kBetweenSentences;
+        }
+        said += words;
+    }
+    if (!said.empty()) {
+        voice->say(said, kLanguage);
+    }
+}
+
+void Narrator::boxOpened(std::string_view message)
+{
+    if (Voice* voice = m_frontEnd.voice()) {
+        voice->say(message, kBoxLanguage);
+    }
+}
+
+std::string Narrator::spoken(std::string_view text)
+{
+    const std::string_view shown = trimmed(text);
+    for (const SignWord& sign : kSignWords) {
+        if (shown == sign.sign) {
+            return std::string(sign.word);
+        }
+    }
+    if (shown.find_first_not_of('_') == std::string_view::npos) {
+        return {};
+    }
+    std::string words;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const bool startsWord = at == 0 || shown[at - 1] == ' ';
+        const bool minusOfNumber =
+            shown[at] == '-' && startsWord && at + 1 < shown.size() && isDigit(shown[at + 1]);
+        if (minusOfNumber) {
+            words += kMinusWord;
+        } else {
+            words += shown[at];
+        }
+    }
+    return words;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Form;
+class FrontEnd;
+
+// What the program says aloud, for a child who cannot read yet, and when: the labels a handler
+// has just shown, in reading order, once the handler has finished (the prompt of each field as it
+// appears, the operation, the verdict with the answer and the remainder), and the error box's
+// message as it opens. These are the moments a screen reader is told of too. The front end's
+// voice speaks; while it has none, nothing is worked out at all.
+class Narrator
+{
+public:
+    static constexpr std::string_view kLanguage = "it";
+    // The failure messages are written in English.
+    static constexpr std::string_view kBoxLanguage = "en";
+
+    explicit Narrator(FrontEnd& frontEnd) : m_frontEnd(frontEnd) {}
+
+    // A handler of `form` is about to run.
+    void handlerStarts(const Form& form);
+    // It has finished; `failed`: its failure has gone to the box, whose message was said instead.
+    void handlerEnded(const Form& form, bool failed);
+    void boxOpened(std::string_view message);
+
+    // A label's text as it is said: a sign by its name, a number's minus as "meno", a line of
+    // nothing but underscores (a blank to fill in) not at all.
+    static std::string spoken(std::string_view text);
+
+private:
+    FrontEnd& m_frontEnd;
+};

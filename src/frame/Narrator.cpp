@@ -5,10 +5,7 @@
 #include "frame/Label.h"
 #include "frame/Voice.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -42,22 +39,6 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The labels of the window in the order a child reads them: line by line, then from the left.
-std::vector<const ElementDesign*> readingOrder(const FormDesign& design)
-{
-    std::vector<const ElementDesign*> labels;
-    for (const ElementDesign& element : design.elements) {
-        if (element.kind == ElementKind::Label) {
-            labels.push_back(&element);
-        }
-    }
-    std::stable_sort(labels.begin(), labels.end(), [](const auto* one, const auto* other) {
-        return std::pair(one->place.top, one->place.left) <
-               std::pair(other->place.top, other->place.left);
-    });
-    return labels;
-}
-
 } // namespace
 
 void Narrator::handlerStarts(const Form& form)
@@ -79,8 +60,12 @@ void Narrator::handlerEnded(const Form& form, bool failed)
         return;
     }
     std::string said;
-    for (const ElementDesign* element : readingOrder(form.design())) {
-        const Label* label = form.element<Label>(element->name);
+    // In the design's order, which for every text said together is the order a child reads them.
+    for (const ElementDesign& element : form.design().elements) {
+        if (element.kind != ElementKind::Label) {
+            continue;
+        }
+        const Label* label = form.element<Label>(element.name);
         const std::string words = label->wasShown() ? spoken(label->text()) : std::string();
         if (words.empty()) {
             continue;

@@ -7,7 +7,7 @@ class Form;
 class FrontEnd;
 
 // What the program says aloud, for a child who cannot read yet, and when: the labels a handler
-// has just shown, in reading order, once the handler has finished (the prompt of each field as it
+// has just shown, once the handler has finished (the prompt of each field as it
 // appears, the operation, the verdict with the answer and the remainder), and the error box's
 // message as it opens. These are the moments a screen reader is told of too. The front end's
 // voice speaks; while it has none, nothing is worked out at all.

@@ -47,6 +47,10 @@ private slots:
     void ontoMonitor();
     void withinReach_data();
     void withinReach();
+    void keypadRoom_data();
+    void keypadRoom();
+    void keypadBeside_data();
+    void keypadBeside();
 };
 
 void WindowPlacementTest::roomHoldsTheWindowWithItsMargin()
@@ -200,6 +204,74 @@ void WindowPlacementTest::withinReach()
     QFETCH(Box, area);
     QFETCH(Box, place);
     QCOMPARE(asList(WindowPlacement::withinReach(fromList(window), fromList(area))), place);
+}
+
+// The page's screens a child meets, with both windows' room (752 x 491): the keypad on the longer
+// side, the windows scaled with its smallest room set aside, the keys grown into what is left.
+// Worked out by hand: gap = smallest key / 8; smallest keypad 3k + 4 gaps wide, 4k + 5 gaps high.
+void WindowPlacementTest::keypadRoom_data()
+{
+    QTest::addColumn<Box>("screen");
+    QTest::addColumn<int>("keySize");
+    QTest::addColumn<Box>("keypad");
+    QTest::addColumn<Box>("windowsArea");
+
+    // Scale 360/752: the windows 236 high leave 404 below; keys up to twice 44.
+    QTest::newRow("phone upright")
+        << Box{0, 0, 360, 640} << 88 << Box{38, 263, 284, 377} << Box{0, 0, 360, 263};
+    // Scale (640 - 140)/752: the windows take all but the smallest keypad's 140.
+    QTest::newRow("phone sideways")
+        << Box{0, 0, 640, 360} << 40 << Box{500, 87, 140, 185} << Box{0, 0, 500, 360};
+    QTest::newRow("tablet upright")
+        << Box{0, 0, 768, 1024} << 96 << Box{228, 610, 312, 414} << Box{0, 0, 768, 610};
+    QTest::newRow("tablet sideways")
+        << Box{0, 0, 1024, 768} << 48 << Box{856, 273, 168, 222} << Box{0, 0, 856, 768};
+    // Scale 1080/491: the windows 1655 wide leave 265, keys of 77.
+    QTest::newRow("board") << Box{0, 0, 1920, 1080} << 77 << Box{1657, 366, 263, 348}
+                           << Box{0, 0, 1657, 1080};
+    QTest::newRow("large board, keys at twice their smallest")
+        << Box{0, 0, 3840, 2160} << 128 << Box{3424, 804, 416, 552} << Box{0, 0, 3424, 2160};
+    QTest::newRow("a screen away from the origin")
+        << Box{100, 50, 640, 360} << 40 << Box{600, 137, 140, 185} << Box{100, 50, 500, 360};
+}
+
+void WindowPlacementTest::keypadRoom()
+{
+    QFETCH(Box, screen);
+    QFETCH(int, keySize);
+    QFETCH(Box, keypad);
+    QFETCH(Box, windowsArea);
+    const KeypadRoom room = WindowPlacement::keypadRoom(fromList(screen), {0, 0, 752, 491});
+    QCOMPARE(room.keySize, keySize);
+    QCOMPARE(asList(room.area), keypad);
+    QCOMPARE(asList(room.windowsArea), windowsArea);
+}
+
+// The desktop's keypad window beside the exercise window (702 x 375): right of it, else left of
+// it, else pulled inside; keys of 64 on a wide monitor (224 x 296), of 48 on a smaller one.
+void WindowPlacementTest::keypadBeside_data()
+{
+    QTest::addColumn<Box>("window");
+    QTest::addColumn<Box>("monitor");
+    QTest::addColumn<Box>("keypad");
+
+    QTest::newRow("right of it") << Box{100, 100, 702, 375} << Box{0, 0, 1366, 768}
+                                 << Box{810, 100, 224, 296};
+    QTest::newRow("no room on the right: left of it")
+        << Box{600, 100, 702, 375} << Box{0, 0, 1366, 768} << Box{368, 100, 224, 296};
+    QTest::newRow("room on neither side: inside the monitor")
+        << Box{0, 500, 1366, 375} << Box{0, 0, 1366, 768} << Box{1142, 472, 224, 296};
+    QTest::newRow("a second, smaller monitor")
+        << Box{1500, 200, 702, 375} << Box{1366, 0, 1024, 768} << Box{2210, 200, 168, 222};
+}
+
+void WindowPlacementTest::keypadBeside()
+{
+    QFETCH(Box, window);
+    QFETCH(Box, monitor);
+    QFETCH(Box, keypad);
+    const KeypadRoom room = WindowPlacement::keypadBeside(fromList(window), fromList(monitor));
+    QCOMPARE(asList(room.area), keypad);
 }
 
 QTEST_APPLESS_MAIN(WindowPlacementTest)

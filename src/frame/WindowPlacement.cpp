@@ -154,13 +154,30 @@ KeypadRoom WindowPlacement::keypadRoom(const Placement& screen, const Placement&
 
 KeypadRoom WindowPlacement::keypadBeside(const Placement& window, const Placement& area)
 {
-    const int keySize = smallestKey(area);
+    // The room each side of the window leaves on the monitor, margin taken.
+    const int roomRight = area.left + area.width - (window.left + window.width + kRoomMargin);
+    const int roomLeft = window.left - kRoomMargin - area.left;
+    const auto fits = [&area](int room, int keySize) {
+        const Placement size = keypadSize(keySize);
+        return size.width <= room && size.height <= area.height;
+    };
+    int keySize = smallestKey(area);
+    bool right = fits(roomRight, keySize) || !fits(roomLeft, keySize);
+    if (!fits(roomRight, keySize) && !fits(roomLeft, keySize)) {
+        // Smaller keys, down to the smallest a finger still hits, rather than a keypad over the
+        // window; over it, pulled inside, only on a monitor too small for even those.
+        const int room = std::max(roomRight, roomLeft);
+        for (int smaller = keySize - 1; smaller >= kPhoneSideways; --smaller) {
+            if (fits(room, smaller)) {
+                keySize = smaller;
+                right = roomRight >= roomLeft;
+                break;
+            }
+        }
+    }
     const Placement size = keypadSize(keySize);
-    const int rightOf = window.left + window.width + kRoomMargin;
-    const int leftOf = window.left - kRoomMargin - size.width;
-    const bool fitsRight = rightOf + size.width <= area.left + area.width;
-    const bool fitsLeft = leftOf >= area.left;
-    const int left = fitsRight || !fitsLeft ? rightOf : leftOf;
+    const int left =
+        right ? window.left + window.width + kRoomMargin : window.left - kRoomMargin - size.width;
     const Placement wanted{left, window.top, size.width, size.height};
     return {.side = KeypadSide::Right,
             .area = pulledInside(wanted, area),

@@ -66,6 +66,8 @@ public:
     // twice their smallest size.
     static KeypadRoom keypadRoom(const Placement& screen, const Placement& windowsRoom);
     // On a desktop: the keypad as a window of its own beside `window`, to its right, else to its
-    // left, top edges level, pulled inside the monitor's area.
+    // left, top edges level; where neither side has room for keys of the monitor's size, with
+    // smaller keys (down to 40) on the roomier side; where not even those fit, pulled inside the
+    // monitor's area.
     static KeypadRoom keypadBeside(const Placement& window, const Placement& area);
 };

@@ -248,21 +248,32 @@ void WindowPlacementTest::keypadRoom()
 }
 
 // The desktop's keypad window beside the exercise window (702 x 375): right of it, else left of
-// it, else pulled inside; keys of 64 on a wide monitor (224 x 296), of 48 on a smaller one.
+// it, keys of 64 on a wide monitor (224 x 296), of 48 on a smaller one (168 x 222); where neither
+// side has room for those, smaller keys on the roomier side; else pulled inside.
 void WindowPlacementTest::keypadBeside_data()
 {
     QTest::addColumn<Box>("window");
     QTest::addColumn<Box>("monitor");
     QTest::addColumn<Box>("keypad");
+    QTest::addColumn<int>("keySize");
 
     QTest::newRow("right of it") << Box{100, 100, 702, 375} << Box{0, 0, 1366, 768}
-                                 << Box{810, 100, 224, 296};
+                                 << Box{810, 100, 224, 296} << 64;
     QTest::newRow("no room on the right: left of it")
-        << Box{600, 100, 702, 375} << Box{0, 0, 1366, 768} << Box{368, 100, 224, 296};
+        << Box{600, 100, 702, 375} << Box{0, 0, 1366, 768} << Box{368, 100, 224, 296} << 64;
     QTest::newRow("room on neither side: inside the monitor")
-        << Box{0, 500, 1366, 375} << Box{0, 0, 1366, 768} << Box{1142, 472, 224, 296};
+        << Box{0, 500, 1366, 375} << Box{0, 0, 1366, 768} << Box{1142, 472, 224, 296} << 64;
     QTest::newRow("a second, smaller monitor")
-        << Box{1500, 200, 702, 375} << Box{1366, 0, 1024, 768} << Box{2210, 200, 168, 222};
+        << Box{1500, 200, 702, 375} << Box{1366, 0, 1024, 768} << Box{2210, 200, 168, 222} << 48;
+    // 153 each side: keys of 44 and gaps of 5 make 152.
+    QTest::newRow("centred on 1024 x 768: smaller keys on its right")
+        << Box{161, 196, 702, 375} << Box{0, 0, 1024, 768} << Box{871, 196, 152, 201} << 44;
+    // 162 on the left, 144 on the right: keys of 47 and gaps of 5 make 161.
+    QTest::newRow("smaller keys on the roomier left")
+        << Box{170, 100, 702, 375} << Box{0, 0, 1024, 768} << Box{1, 100, 161, 213} << 47;
+    // 118 each side, less than keys of 40 need (140): over the window, pulled inside.
+    QTest::newRow("too small a monitor even for keys of 40")
+        << Box{126, 100, 702, 375} << Box{0, 0, 954, 768} << Box{786, 100, 168, 222} << 48;
 }
 
 void WindowPlacementTest::keypadBeside()
@@ -270,8 +281,10 @@ void WindowPlacementTest::keypadBeside()
     QFETCH(Box, window);
     QFETCH(Box, monitor);
     QFETCH(Box, keypad);
+    QFETCH(int, keySize);
     const KeypadRoom room = WindowPlacement::keypadBeside(fromList(window), fromList(monitor));
     QCOMPARE(asList(room.area), keypad);
+    QCOMPARE(room.keySize, keySize);
 }
 
 QTEST_APPLESS_MAIN(WindowPlacementTest)

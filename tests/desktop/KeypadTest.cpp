@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,16 +130,23 @@ void KeypadTest::noKeypadWithoutTheSwitch()
     }
 }
 
-// Placed as the exercise window is first shown, and shown without becoming active.
+// Placed as the exercise window is first shown, and shown without becoming active; asked to
+// become active, it refuses.
 void KeypadTest::standsBesideTheExerciseWindow()
 {
-    const Program program(true);
+    Program program(true);
     QCOMPARE(program.Formcen.frameGeometry(), QRect(449, 262, 702, 375));
     const desktop::KeypadWindow& keypad = keypadOf(program);
     QVERIFY(keypad.isVisible());
     QCOMPARE(keypad.frameGeometry(), kKeypadAtStart);
     QCOMPARE(QApplication::activeWindow(), &program.Formcen);
     QCOMPARE(keypad.windowTitle(), QStringLiteral("Tastierino"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("requestActivate.*DoesNotAcceptFocus")));
+    keypadOf(program).activateWindow();
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &program.Formcen);
+    QCOMPARE(QGuiApplication::focusWindow(), program.Formcen.windowHandle());
 }
 
 void KeypadTest::keys_data()

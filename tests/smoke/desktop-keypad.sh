@@ -56,7 +56,7 @@ tap() {
     click_at "$keypad" "${at[@]}"
     xdotool key shift
     wait_until 20 user_time_changed "$main" "$before" ||
-        fail "after the key $key, a Shift did not reach the exercise window"
+        fail "after the key $key, a Shift did not reach the exercise window: the active window is $(xdotool getactivewindow), the focus in $(xdotool getwindowfocus), the keypad is $keypad"
     is_active "$main" || fail "after the key $key the active window is $(xdotool getactivewindow)"
     focus_outside_keypad || fail "after the key $key the input focus is in the keypad"
 }

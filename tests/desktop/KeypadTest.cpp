@@ -13,6 +13,7 @@
 #include "desktop/EntryFieldWidget.h"
 #include "desktop/KeypadKeyWidget.h"
 #include "desktop/KeypadWindow.h"
+#include "desktop/Platform.h"
 #include "desktop/PushButtonWidget.h"
 #include "desktop/SpeedButtonWidget.h"
 
@@ -21,10 +22,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QPointingDevice>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -112,6 +115,8 @@ private slots:
     void nothingWithoutAFocusedField();
     void followsTheExerciseWindow_data();
     void followsTheExerciseWindow();
+    // Last: the touch screen it plugs in stays for the rest of the program.
+    void aTouchScreenSuggestsTheKeypad();
 };
 
 void KeypadTest::initTestCase()
@@ -345,6 +350,23 @@ void KeypadTest::followsTheExerciseWindow()
     program.Formcen.move(window);
     QTRY_COMPARE(keypadOf(program).frameGeometry(), QRect(keypad, kKeypadAtStart.size()));
     QCOMPARE(QApplication::activeWindow(), &program.Formcen);
+}
+
+// Mouse and keyboard suggest no keypad; a touch screen, as the platform reports one, does. A
+// touch pad is no screen.
+void KeypadTest::aTouchScreenSuggestsTheKeypad()
+{
+    QVERIFY(!desktop::Platform::hasTouchScreen());
+    const auto touch = [](const char* name, QInputDevice::DeviceType type) {
+        return new QPointingDevice(QString::fromLatin1(name), 0, type,
+                                   QPointingDevice::PointerType::Finger,
+                                   QInputDevice::Capability::Position, 10, 0, {}, {}, qApp);
+    };
+    QWindowSystemInterface::registerInputDevice(touch("pad", QInputDevice::DeviceType::TouchPad));
+    QVERIFY(!desktop::Platform::hasTouchScreen());
+    QWindowSystemInterface::registerInputDevice(
+        touch("board", QInputDevice::DeviceType::TouchScreen));
+    QVERIFY(desktop::Platform::hasTouchScreen());
 }
 
 QTEST_MAIN(KeypadTest)

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The built program started with --tastierino on a real X server with a real window manager
-# (openbox), driven only by real X input (xdotool): the keypad's window maps beside the exercise
-# window, the road of 7 - 9 = -2 is answered with clicks on the keypad alone (a wrong digit put
-# right with its rubbing-out key), the exercise window stays active after every key and the
-# keypad never gets the input focus; the keyboard still types beside it; the keypad follows the
-# exercise window when it moves. The screenshots and the log stay in OUTDIR; keypad-beside.png
+# The built program with its keypad on a real X server with a real window manager (openbox),
+# driven only by real X input (xdotool). Without --tastierino no keypad maps. With it, the
+# keypad's window maps beside the exercise window, the road of 7 - 9 = -2 is answered with clicks
+# on the keypad alone (a wrong digit put right with its rubbing-out key), the exercise window
+# stays active after every key and the keypad never gets the input focus; the keyboard still
+# types beside it; the keypad follows the exercise window when it moves. The screenshots and the log stay in OUTDIR; keypad-beside.png
 # there is the keypad beside the exercise window.
 # Usage: desktop-keypad.sh PROGRAM SCREEN-SHOT-TOOL OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
@@ -96,6 +96,17 @@ cut_verdict() {
 
 start_x "${screen_width}x${screen_height}x24"
 start_window_manager
+
+step "without the switch (and without a touch screen) no keypad maps"
+start_program "$program"
+exercise_window_shows "$screen_width" "$screen_height"
+# Any window of the program's would have mapped with the exercise window, inside its show.
+[[ -z "$(xdotool search --onlyvisible --name '^Tastierino$')" ]] ||
+    fail "a keypad mapped without the switch"
+click_at "$main" "${quit[@]}"
+wait_for_exit
+[[ "$program_status" == 0 ]] || fail "the program without the switch ended with status $program_status"
+
 start_program "$program" --tastierino
 
 step "the keypad maps beside the exercise window, which stays active"

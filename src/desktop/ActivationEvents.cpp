@@ -42,8 +42,8 @@ bool ActivationEvents::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // A window that never takes the focus (the keypad) is input to no window: its keys report
-        // themselves.
+        // A press on a window that never takes the focus (the keypad) is none on a window the
+        // activation follows: its keys report themselves.
         if (watched->isWindowType() && !doesNotAcceptFocus(*static_cast<QWindow*>(watched))) {
             return m_events.pressed(m_windowOf(watched));
         }

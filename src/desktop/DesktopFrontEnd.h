@@ -23,8 +23,8 @@ class KeypadWindow;
 class DesktopFrontEnd : public FrontEnd
 {
 public:
-    // With the drill's keypad as a window beside the exercise window, or without (no window
-    // more, and the screen as without a keypad at all).
+    // With the drill's keypad as a window beside the exercise window, or without it: then no
+    // window but the drill's own, and the screen as it always was.
     explicit DesktopFrontEnd(bool withKeypad = false);
     ~DesktopFrontEnd() override;
 

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <span>
+
 namespace desktop {
 
 namespace {
@@ -54,11 +56,6 @@ void KeypadWindow::place(const KeypadRoom& room)
     if (!isVisible()) {
         show();
     }
-}
-
-KeypadKeyWidget* KeypadWindow::key(std::size_t index) const
-{
-    return index < m_keys.size() ? m_keys[index] : nullptr;
 }
 
 // The keys stand on a raised panel, as a classic tool palette's do.

@@ -27,9 +27,6 @@ public:
     // At the room's place and size, with keys of its size; shown, without activating it.
     void place(const KeypadRoom& room);
 
-    // The key at `index` in the keypad's keys, as drawn here.
-    KeypadKeyWidget* key(std::size_t index) const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

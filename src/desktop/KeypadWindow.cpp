@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <cstddef>
 #include <span>
 
 namespace desktop {

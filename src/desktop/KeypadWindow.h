@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <cstddef>
 #include <vector>
 
 class WindowEvents;

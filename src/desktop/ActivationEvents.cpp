@@ -23,6 +23,15 @@ ActivationEvents::ActivationEvents(WindowEvents& events, WindowOf windowOf)
             });
 }
 
+namespace {
+
+bool doesNotAcceptFocus(const QWindow& window)
+{
+    return window.flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+} // namespace
+
 bool ActivationEvents::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -33,7 +42,9 @@ bool ActivationEvents::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (watched->isWindowType()) {
+        // A press on a window that never takes the focus (the keypad) is none on a window the
+        // activation follows: its keys report themselves.
+        if (watched->isWindowType() && !doesNotAcceptFocus(*static_cast<QWindow*>(watched))) {
             return m_events.pressed(m_windowOf(watched));
         }
         break;

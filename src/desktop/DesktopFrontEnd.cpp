@@ -8,6 +8,7 @@
 #include "desktop/DesktopWindow.h"
 #include "desktop/ErrorBoxDialog.h"
 #include "desktop/FormWidget.h"
+#include "desktop/KeypadWindow.h"
 #include "desktop/Platform.h"
 #include "desktop/Theme.h"
 
@@ -34,7 +35,7 @@ constexpr const char* kToolkitTexts = "qtbase_it";
 
 } // namespace
 
-DesktopFrontEnd::DesktopFrontEnd()
+DesktopFrontEnd::DesktopFrontEnd(bool withKeypad) : m_withKeypad(withKeypad)
 {
     if (QStyle* classic = QStyleFactory::create(QString::fromLatin1(kClassicStyle))) {
         QApplication::setStyle(new ClassicStyle(classic));
@@ -86,6 +87,17 @@ void DesktopFrontEnd::showErrorBox(std::string_view title, std::string_view mess
     QWidget* parent = owner != nullptr ? widget(*owner) : nullptr;
     ErrorBoxDialog::report(designText(title), message, parent);
     answered();
+}
+
+void DesktopFrontEnd::placeKeypad(const KeypadRoom& room)
+{
+    if (!m_withKeypad) {
+        return;
+    }
+    if (m_keypad == nullptr) {
+        m_keypad = std::make_unique<KeypadWindow>(events());
+    }
+    m_keypad->place(room);
 }
 
 FormWidget* DesktopFrontEnd::widget(const Form& form) const

@@ -15,6 +15,7 @@ namespace desktop {
 
 class ActivationEvents;
 class FormWidget;
+class KeypadWindow;
 
 // The program drawn with Qt Widgets: the classic style and colours, the
 // icon, Qt's own words in Italian, assistive technology, and the windows and
@@ -22,7 +23,9 @@ class FormWidget;
 class DesktopFrontEnd : public FrontEnd
 {
 public:
-    DesktopFrontEnd();
+    // With the drill's keypad as a window beside the exercise window, or without it: then no
+    // window but the drill's own, and the screen as it always was.
+    explicit DesktopFrontEnd(bool withKeypad = false);
     ~DesktopFrontEnd() override;
 
     void connect(WindowEvents& events) override;
@@ -31,7 +34,7 @@ public:
                       std::function<void()> answered) override;
     // The desktop's monitors are as they are: a window stands whole on one or scrolls.
     void fitMonitorAround(const Placement&) override {}
-    void placeKeypad(const KeypadRoom&) override {}
+    void placeKeypad(const KeypadRoom& room) override;
     Voice* voice() override { return nullptr; }
     void quit() override;
     std::string executablePath() const override;
@@ -41,6 +44,8 @@ public:
 
     // The widget drawing a window of the frame, or null.
     FormWidget* widget(const Form& form) const;
+    // The keypad's window, once the frame has placed it; null without the keypad.
+    KeypadWindow* keypad() const { return m_keypad.get(); }
     // The frame's window a Qt window (widget or window handle) draws, or
     // null: one being destroyed is no longer one of the program's.
     Form* windowOf(const QObject* qtWindow) const;
@@ -63,6 +68,8 @@ private:
     WindowEvents* m_events = nullptr;
     std::unique_ptr<ActivationEvents> m_activation;
     std::vector<std::pair<Form*, FormWidget*>> m_windows;
+    bool m_withKeypad = false;
+    std::unique_ptr<KeypadWindow> m_keypad;
 };
 
 } // namespace desktop

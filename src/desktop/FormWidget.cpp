@@ -170,6 +170,14 @@ bool FormWidget::pressAccessKey(const QKeyEvent& key)
     return true;
 }
 
+// The child or the window manager moved it, or it was shown at its place: what stands beside it
+// follows.
+void FormWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    m_events.moved(m_form);
+}
+
 void FormWidget::resizeEvent(QResizeEvent* event)
 {
     m_clientArea->setGeometry(rect());

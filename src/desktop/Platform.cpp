@@ -3,6 +3,9 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QFile>
+#include <QInputDevice>
+
+#include <algorithm>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -126,6 +129,14 @@ void Platform::releaseErrorOutput(bool passOn)
 #else
     Q_UNUSED(passOn);
 #endif
+}
+
+bool Platform::hasTouchScreen()
+{
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
 }
 
 } // namespace desktop

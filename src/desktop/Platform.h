@@ -26,6 +26,9 @@ public:
     // The executable's full path as the system holds it, in bytes: Qt gives an
     // empty path for a file name that is not valid UTF-8.
     static QByteArray executablePath();
+
+    // Qt reports a touch screen among the input devices (after the application object).
+    static bool hasTouchScreen();
 };
 
 } // namespace desktop

@@ -1,24 +1,42 @@
+#include "desktop/CommandLine.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "desktop/DisplayGuard.h"
 #include "desktop/Platform.h"
 #include "drill/Drill.h"
 #include "frame/Application.h"
+#include "frame/OnOffChoice.h"
 
 #include <QApplication>
+
+#include <optional>
+
+namespace {
+
+// Shows the drill's keypad beside the exercise window, whatever the screen.
+constexpr const char* kKeypadSwitch = "--tastierino";
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     desktop::Platform::keepToRunningSessionBus();
 
-    // The program reads no command line: Qt is given the program's name only,
-    // so no option on it can change how the windows look or behave.
+    // Qt is given the program's name only, so no option on the command line can change how the
+    // windows look or behave; the program's own switches are read apart.
+    const desktop::CommandLine commandLine(argc, argv);
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     desktop::DisplayGuard displayGuard(qtArgv[0]);
     QApplication qt(qtArgc, qtArgv);
     displayGuard.release();
 
-    desktop::DesktopFrontEnd desktop;
+    // A touch screen suggests the keypad; the switch forces it. The desktop edition keeps no
+    // settings, so nothing is remembered.
+    const OnOffChoice keypad{.forced = commandLine.has(kKeypadSwitch) ? std::optional(true)
+                                                                      : std::nullopt,
+                             .remembered = std::nullopt,
+                             .suggested = desktop::Platform::hasTouchScreen()};
+    desktop::DesktopFrontEnd desktop(keypad.isOn());
     Application application(desktop);
     Drill drill(application);
     drill.start();

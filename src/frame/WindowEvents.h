@@ -33,7 +33,10 @@ public:
     virtual void keypadKeyPressed(std::size_t key) = 0;
     // The screen a page scales its stage on, keypad and all, now has this size (CSS pixels).
     virtual void screenFitted(int width, int height) = 0;
-    // A window stands somewhere else now: the child or the window manager moved it.
+    // A window stands somewhere else now: the child or the window manager moved it, or it
+    // was shown, or moved while shown, at a place the frame gave it. A desktop reports each
+    // change of its windows' places, the first show's included, so what stands beside the
+    // exercise window (the keypad) is placed from this alone.
     virtual void moved(Form& form) = 0;
 
 protected:

@@ -5,6 +5,9 @@
 #include "Inspect.h"
 #include "Program.h"
 
+#include "desktop/KeypadKeyWidget.h"
+#include "desktop/KeypadWindow.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -117,6 +121,26 @@ void DesktopDriver::leaveAndReturn(const std::string& window)
 {
     Child::leaveAndComeBackTo(&this->window(window));
     settle();
+}
+
+// A click on the keypad window's key, found by the name a screen reader hears.
+bool DesktopDriver::tapKeypad(const std::string& key)
+{
+    const desktop::KeypadWindow* keypad = m_program.shell.frontEnd.keypad();
+    if (keypad == nullptr) {
+        qWarning("No keypad window shows");
+        return false;
+    }
+    const QList<desktop::KeypadKeyWidget*> keys = keypad->findChildren<desktop::KeypadKeyWidget*>();
+    const auto found = std::find_if(keys.begin(), keys.end(), [&key](const QWidget* each) {
+        return each->accessibleName() == qtText(key);
+    });
+    if (found == keys.end()) {
+        return false;
+    }
+    Child::click(*found);
+    settle();
+    return true;
 }
 
 ScenarioDriver::ElementState DesktopDriver::element(const std::string& window,

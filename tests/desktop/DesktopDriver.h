@@ -22,7 +22,7 @@ public:
     void clickCaption(const std::string& window) override;
     void closeBox(const std::string& window) override;
     void leaveAndReturn(const std::string& window) override;
-    bool tapKeypad(const std::string&) override { return false; }
+    bool tapKeypad(const std::string& key) override;
     ElementState element(const std::string& window, const std::string& name) override;
     Focus focus() override;
     std::string activeWindow() override;

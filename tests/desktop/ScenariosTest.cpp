@@ -44,7 +44,9 @@ void ScenariosTest::scenario_data()
 void ScenariosTest::scenario()
 {
     QFETCH(int, index);
-    auto program = std::make_unique<Program>();
+    // Every scenario with the keypad beside the exercise window: it changes nothing of what the
+    // rest of the table checks.
+    auto program = std::make_unique<Program>(true);
     DesktopDriver driver(*program);
     const std::vector<std::string> failures =
         ScenarioRunner(driver).run(m_scenarios[static_cast<std::size_t>(index)]);

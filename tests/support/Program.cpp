@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-Program::Program()
+Program::Program(bool withKeypad) : shell(withKeypad)
 {
     drill.start();
     if (!QTest::qWaitForWindowActive(&Formcen)) {

@@ -11,7 +11,8 @@
 // boxes, so a test never hangs on one it did not expect.
 struct Program
 {
-    Program();
+    // With the drill's keypad beside the exercise window, as `--tastierino` starts it.
+    explicit Program(bool withKeypad = false);
 
     // A whole exercise as the child does it: the operation button (by its
     // design name), the operands each confirmed with "OK", the answer, "VAI".

@@ -10,6 +10,8 @@
 class TestDesktop : public desktop::DesktopFrontEnd
 {
 public:
+    explicit TestDesktop(bool withKeypad = false) : DesktopFrontEnd(withKeypad) {}
+
     std::unique_ptr<ToolkitWindow> createWindow(Form& form, const FormDesign& design) override;
 
     // The program asked to end (a test runs no event loop it could leave).
@@ -30,6 +32,8 @@ public:
 // The desktop front end and the application, as main builds them.
 struct Shell
 {
+    explicit Shell(bool withKeypad = false) : frontEnd(withKeypad) {}
+
     TestDesktop frontEnd;
     Application application{frontEnd};
 };

@@ -26,6 +26,11 @@ public:
     // The executable's full path as the system holds it, in bytes: Qt gives an
     // empty path for a file name that is not valid UTF-8.
     static QByteArray executablePath();
+
+    // Whether another process of this user, started on this program's display,
+    // runs a program of this name (the short name the kernel keeps of it): as
+    // Orca itself finds another Orca, here on one desktop only.
+    static bool runsOnThisDisplay(const QByteArray& programName);
 };
 
 } // namespace desktop

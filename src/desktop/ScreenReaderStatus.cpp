@@ -1,5 +1,7 @@
 #include "desktop/ScreenReaderStatus.h"
 
+#include "desktop/Platform.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -16,6 +18,8 @@ constexpr const char* kPath = "/org/a11y/bus";
 constexpr const char* kStatus = "org.a11y.Status";
 constexpr const char* kScreenReader = "ScreenReaderEnabled";
 constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
+// The name Orca's launcher gives its process, by which Orca finds another Orca.
+constexpr const char* kOrca = "orca";
 
 QString text(const char* latin1)
 {
@@ -41,6 +45,11 @@ ScreenReaderStatus::ScreenReaderStatus()
     ask();
 }
 
+bool ScreenReaderStatus::on() const
+{
+    return m_switchOn || Platform::runsOnThisDisplay(kOrca);
+}
+
 void ScreenReaderStatus::ask()
 {
     QDBusMessage question = QDBusMessage::createMethodCall(
@@ -54,7 +63,7 @@ void ScreenReaderStatus::ask()
 void ScreenReaderStatus::answered(const QDBusMessage& reply)
 {
     if (reply.arguments().size() == 1) {
-        m_on = reply.arguments().front().value<QDBusVariant>().variant().toBool();
+        m_switchOn = reply.arguments().front().value<QDBusVariant>().variant().toBool();
     }
 }
 
@@ -65,7 +74,7 @@ void ScreenReaderStatus::statusChanged(const QString& interface, const QVariantM
         return;
     }
     if (const auto found = changed.find(text(kScreenReader)); found != changed.end()) {
-        m_on = found->toBool();
+        m_switchOn = found->toBool();
     } else if (invalidated.contains(text(kScreenReader))) {
         ask();
     }
@@ -73,7 +82,7 @@ void ScreenReaderStatus::statusChanged(const QString& interface, const QVariantM
 
 void ScreenReaderStatus::busGone()
 {
-    m_on = false;
+    m_switchOn = false;
 }
 
 } // namespace desktop

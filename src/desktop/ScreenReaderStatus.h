@@ -9,11 +9,13 @@ class QDBusMessage;
 
 namespace desktop {
 
-// Whether the desktop's screen reader is on, as the accessibility bus's status says: the
-// desktop's switch for it (GNOME's, which starts and stops Orca) sets "ScreenReaderEnabled"
-// there. Asked only of a session bus already running and of an accessibility bus already there:
-// the question starts neither. Kept up to date as the status changes and as that bus comes and
-// goes.
+// Whether a screen reader speaks on this desktop. Where the desktop's own switch for it started
+// it (GNOME's, which starts and stops Orca, and the autostart entry Orca installs, which obeys that
+// switch), the accessibility bus says so in its status, "ScreenReaderEnabled": asked only of a
+// session bus already running and of an accessibility bus already there, the question starts
+// neither, and the answer is kept up to date as the status changes and as that bus comes and
+// goes. Orca started by hand tells the bus nothing of the kind; it is found by its name among
+// the processes on this display.
 class ScreenReaderStatus : public QObject
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ class ScreenReaderStatus : public QObject
 public:
     ScreenReaderStatus();
 
-    bool on() const { return m_on; }
+    bool on() const;
 
 private slots:
     void ask();
@@ -32,7 +34,8 @@ private slots:
 
 private:
     QDBusServiceWatcher m_watcher;
-    bool m_on = false;
+    // What the accessibility bus says.
+    bool m_switchOn = false;
 };
 
 } // namespace desktop

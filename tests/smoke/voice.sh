@@ -5,10 +5,10 @@
 # module writes each text it is asked to say into a file instead of speaking
 # it. Without --voce nothing reaches the speech service and no speech plugin
 # is loaded; with it, the prompts, the operation and the verdict of
-# 7 - 9 = -2 and of 7 : 2 = 3 are said in Italian, each as it shows. Then
-# with Orca running and the desktop's screen-reader switch on, the voice
-# keeps quiet while Orca reads the windows, and speaks again once the switch
-# is off. What was said at each step is in OUTDIR/voice.log.
+# 7 - 9 = -2 and of 7 : 2 = 3 are said in Italian, each as it shows; while
+# a process named as Orca's runs on this display, nothing is. Then with Orca
+# running and the desktop's screen-reader switch on, the voice keeps quiet
+# while Orca reads the windows, and speaks again once the switch is off. What was said at each step is in OUTDIR/voice.log.
 # Usage: voice.sh PROGRAM ORCA-READER OUTDIR
 
 # The speech service starts its output module, the buses their helpers:
@@ -211,6 +211,38 @@ m=$(said_lines)
 click_at "$main" "${go[@]}"
 wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
 expect_voice "7 : 2 = 3 judged" "$m" "${division[3]}"
+hide_result_window_with_enter
+
+# Orca started by hand, not by the desktop's switch: found by its process's
+# name, on this display only. A stand-in by that name does: sleep, copied.
+cp "$(command -v sleep)" "$workdir/orca"
+start_stand_in() {
+    DISPLAY=$1 "$workdir/orca" 600 &
+    stand_in_pid=$!
+    pids+=("$stand_in_pid")
+}
+stop_stand_in() {
+    kill "$stand_in_pid"
+    wait "$stand_in_pid" 2>/dev/null || true
+}
+start_stand_in :99999
+m=$(said_lines)
+click_at "$main" "${go[@]}"
+wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
+expect_voice "judged again, an Orca on another display" "$m" "${division[3]}"
+stop_stand_in
+hide_result_window_with_enter
+start_stand_in "$DISPLAY"
+m=$(said_lines)
+click_at "$main" "${go[@]}"
+wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
+expect_silence "judged again, an Orca on this display" "$m"
+stop_stand_in
+hide_result_window_with_enter
+m=$(said_lines)
+click_at "$main" "${go[@]}"
+wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
+expect_voice "judged again, that Orca gone" "$m" "${division[3]}"
 hide_result_window_with_enter
 quit_program
 

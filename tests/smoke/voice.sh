@@ -51,6 +51,7 @@ start_speech_service() {
     said="$workdir/said.txt"
     speech_socket="$workdir/speechd.sock"
     mkdir -p "$config/modules" "$workdir/speechd-logs"
+    # English unless told otherwise: an Italian line is one the program asked for in Italian.
     : >"$said"
     # The module opens a sound device it never plays on: libao's, whose
     # configuration in the test's home makes it the null device.
@@ -59,7 +60,7 @@ start_speech_service() {
 LogDir "$workdir/speechd-logs"
 AudioOutputMethod "libao"
 DefaultModule writer
-DefaultLanguage "it"
+DefaultLanguage "en"
 AddModule "writer" "sd_generic" "writer.conf"
 EOF
     # The module's shell command; speech-dispatcher puts the text, quotes
@@ -104,13 +105,14 @@ said_exactly() {
 }
 
 # Waits (at most 10 s) until what was said since MARK is exactly the lines
-# given, each "it" and a text, in this order; and no more comes for a while.
+# given, each in $language ("it" unless set) and a text, in this order; and
+# no more comes for a while.
 expect_voice() {
     local what=$1 mark=$2
     shift 2
     local wanted=() text
     for text in "$@"; do
-        wanted+=("it"$'\t'"$text")
+        wanted+=("${language:-it}"$'\t'"$text")
     done
     if ! wait_until 10 said_exactly "$mark" "${wanted[@]}"; then
         echo "-- $what: said"
@@ -243,6 +245,19 @@ m=$(said_lines)
 click_at "$main" "${go[@]}"
 wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
 expect_voice "judged again, that Orca gone" "$m" "${division[3]}"
+hide_result_window_with_enter
+
+# The box's message is in English, and said so.
+xdotool key BackSpace
+xdotool type --delay 50 abc
+m=$(said_lines)
+click_at "$main" "${go[@]}"
+box=$(wait_for_window "calcolo-mentale")
+language=en expect_voice "a failed verdict: the error box" "$m" "'abc' is not a valid integer value."
+wait_until 20 is_active "$box" || fail "the error box did not become active"
+xdotool key Return
+# The answer was no number: the verdict's failure, the result window behind the box.
+wait_until 20 is_active "$result" || fail "the result window did not become active after the box"
 hide_result_window_with_enter
 quit_program
 

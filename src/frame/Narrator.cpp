@@ -49,7 +49,9 @@ Voice* Narrator::voice() const
 
 void Narrator::handlerStarts(const Form& form)
 {
-    if (voice() == nullptr) {
+    // Whatever a screen reader does meanwhile: should it stop before the handler ends, what the
+    // handler showed is said, and nothing shown before it.
+    if (m_frontEnd.voice() == nullptr) {
         return;
     }
     for (const ElementDesign& element : form.design().elements) {

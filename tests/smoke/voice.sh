@@ -51,11 +51,12 @@ start_speech_service() {
     said="$workdir/said.txt"
     speech_socket="$workdir/speechd.sock"
     mkdir -p "$config/modules" "$workdir/speechd-logs"
-    # English unless told otherwise: an Italian line is one the program asked for in Italian.
     : >"$said"
     # The module opens a sound device it never plays on: libao's, whose
     # configuration in the test's home makes it the null device.
     echo "default_driver=null" >"$HOME/.libao"
+    # English unless told otherwise: an Italian line is one the program
+    # asked for in Italian.
     cat >"$config/speechd.conf" <<EOF
 LogDir "$workdir/speechd-logs"
 AudioOutputMethod "libao"

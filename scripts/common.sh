@@ -21,11 +21,15 @@ ensure_packages() {
 }
 
 # What building and starting the program needs; qt6-translations-l10n holds
-# Qt's own words in Italian, which the program loads at start.
+# Qt's own words in Italian, which the program loads at start. The voice
+# speaks through Qt's text to speech and its plugin for speech-dispatcher;
+# Qt's text-to-speech headers include a header of Qt's QML, which Debian's
+# qt6-speech-dev does not pull in.
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
 )
 
 # What building the Debian package needs beyond that: dpkg-shlibdeps, which

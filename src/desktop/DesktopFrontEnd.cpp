@@ -10,7 +10,10 @@
 #include "desktop/FormWidget.h"
 #include "desktop/KeypadWindow.h"
 #include "desktop/Platform.h"
+#include "desktop/ScreenReaderStatus.h"
+#include "desktop/SpeechVoice.h"
 #include "desktop/Theme.h"
+#include "frame/OnOffChoice.h"
 
 #include <QApplication>
 #include <QFile>
@@ -124,6 +127,21 @@ void DesktopFrontEnd::windowGone(const Form& form)
 int DesktopFrontEnd::exec()
 {
     return QApplication::exec();
+}
+
+void DesktopFrontEnd::chooseVoice(const OnOffChoice& choice)
+{
+    if (!choice.isOn() || m_speech) {
+        return;
+    }
+    m_speech = std::make_unique<SpeechVoice>();
+    m_screenReader = std::make_unique<ScreenReaderStatus>();
+    speakWith(*m_speech);
+}
+
+bool DesktopFrontEnd::screenReaderRuns() const
+{
+    return m_screenReader && m_screenReader->on();
 }
 
 void DesktopFrontEnd::quit()

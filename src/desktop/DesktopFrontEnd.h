@@ -10,12 +10,15 @@
 #include <vector>
 
 class QObject;
+struct OnOffChoice;
 
 namespace desktop {
 
 class ActivationEvents;
 class FormWidget;
 class KeypadWindow;
+class ScreenReaderStatus;
+class SpeechVoice;
 
 // The program drawn with Qt Widgets: the classic style and colours, the
 // icon, Qt's own words in Italian, assistive technology, and the windows and
@@ -35,12 +38,17 @@ public:
     // The desktop's monitors are as they are: a window stands whole on one or scrolls.
     void fitMonitorAround(const Placement&) override {}
     void placeKeypad(const KeypadRoom& room) override;
-    Voice* voice() override { return nullptr; }
+    Voice* voice() final { return m_voice; }
+    bool screenReaderRuns() const final;
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;
 
     int exec();
+
+    // The voice as the teacher chose it: on, the platform's speech engine is loaded and the
+    // desktop's screen reader watched; off, neither ever is.
+    void chooseVoice(const OnOffChoice& choice);
 
     // The widget drawing a window of the frame, or null.
     FormWidget* widget(const Form& form) const;
@@ -59,6 +67,8 @@ protected:
     WindowEvents& events() const { return *m_events; }
     // The toolkit window of `form`, drawn by `widget`: the front end knows it from now on.
     std::unique_ptr<ToolkitWindow> windowDrawnBy(Form& form, std::unique_ptr<FormWidget> widget);
+    // Speaks with `voice` instead of the platform's, from now on.
+    void speakWith(Voice& voice) { m_voice = &voice; }
 
 private:
     void windowGone(const Form& form);
@@ -70,6 +80,9 @@ private:
     std::vector<std::pair<Form*, FormWidget*>> m_windows;
     bool m_withKeypad = false;
     std::unique_ptr<KeypadWindow> m_keypad;
+    std::unique_ptr<SpeechVoice> m_speech;
+    std::unique_ptr<ScreenReaderStatus> m_screenReader;
+    Voice* m_voice = nullptr;
 };
 
 } // namespace desktop

@@ -2,10 +2,13 @@
 
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDevice>
 
 #include <algorithm>
+#include <array>
 
 #if defined(Q_OS_LINUX)
 #include <fcntl.h>
@@ -50,6 +53,29 @@ QByteArray userBusAddress()
     // D-Bus takes letters, digits and "-_/.*" as they are, all else escaped.
     return "unix:path=" + path.toPercentEncoding("/*", "~");
 }
+
+constexpr const char* kProcesses = "/proc";
+// The variables that name the display a program was started on: X's, and Wayland's.
+constexpr std::array kDisplayVariables{"DISPLAY", "WAYLAND_DISPLAY"};
+
+// Whether the environment a process was started with, its variables one after another each
+// ended by a nul, names one of this program's displays.
+bool sameDisplay(const QByteArray& environment)
+{
+    for (const char* variable : kDisplayVariables) {
+        const QByteArray own = qgetenv(variable);
+        if (own.isEmpty()) {
+            continue;
+        }
+        const QByteArray setting = QByteArray(variable) + '=' + own;
+        for (const QByteArray& each : environment.split('\0')) {
+            if (each == setting) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 #endif
 
 } // namespace
@@ -84,6 +110,31 @@ QByteArray Platform::executablePath()
     }
 #endif
     return QFile::encodeName(QCoreApplication::applicationFilePath());
+}
+
+bool Platform::runsOnThisDisplay(const QByteArray& programName)
+{
+#if defined(Q_OS_LINUX)
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QDir processes(QString::fromLatin1(kProcesses));
+    for (const QString& process : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (process == self || !process.front().isDigit() ||
+            QFileInfo(processes.filePath(process)).ownerId() != getuid()) {
+            continue;
+        }
+        QFile name(processes.filePath(process + QStringLiteral("/comm")));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != programName) {
+            continue;
+        }
+        QFile environment(processes.filePath(process + QStringLiteral("/environ")));
+        if (environment.open(QIODevice::ReadOnly) && sameDisplay(environment.readAll())) {
+            return true;
+        }
+    }
+#else
+    Q_UNUSED(programName);
+#endif
+    return false;
 }
 
 void Platform::holdErrorOutput()

@@ -29,6 +29,11 @@ public:
 
     // Qt reports a touch screen among the input devices (after the application object).
     static bool hasTouchScreen();
+
+    // Whether another process of this user, started on this program's display,
+    // runs a program of this name (the short name the kernel keeps of it): as
+    // Orca itself finds another Orca, here on one desktop only.
+    static bool runsOnThisDisplay(const QByteArray& programName);
 };
 
 } // namespace desktop

@@ -13,7 +13,15 @@
 namespace {
 
 // Shows the drill's keypad beside the exercise window, whatever the screen.
-constexpr const char* kKeypadSwitch = "--tastierino";
+constexpr std::string_view kKeypadSwitch = "--tastierino";
+// The prompts and verdicts said aloud.
+constexpr std::string_view kVoiceSwitch = "--voce";
+
+// What the command line forces of a part the teacher turns on: on where its switch is given.
+std::optional<bool> forcedBy(const desktop::CommandLine& commandLine, std::string_view option)
+{
+    return commandLine.has(option) ? std::optional(true) : std::nullopt;
+}
 
 } // namespace
 
@@ -31,12 +39,14 @@ int main(int argc, char* argv[])
     displayGuard.release();
 
     // A touch screen suggests the keypad; the switch forces it. The desktop edition keeps no
-    // settings, so nothing is remembered.
-    const OnOffChoice keypad{.forced = commandLine.has(kKeypadSwitch) ? std::optional(true)
-                                                                      : std::nullopt,
+    // settings, so nothing is remembered. The voice is off without its switch.
+    const OnOffChoice keypad{.forced = forcedBy(commandLine, kKeypadSwitch),
                              .remembered = std::nullopt,
                              .suggested = desktop::Platform::hasTouchScreen()};
     desktop::DesktopFrontEnd desktop(keypad.isOn());
+    desktop.chooseVoice({.forced = forcedBy(commandLine, kVoiceSwitch),
+                         .remembered = std::nullopt,
+                         .suggested = false});
     Application application(desktop);
     Drill drill(application);
     drill.start();

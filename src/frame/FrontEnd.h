@@ -44,6 +44,9 @@ public:
 
     // The voice the program speaks with, while the teacher has it on; null while it is off.
     virtual Voice* voice() = 0;
+    // A screen reader is speaking for the child right now, as the platform tells; a front end
+    // whose platform cannot tell knows of none.
+    virtual bool screenReaderRuns() const { return false; }
 
     // Ends the program's event loop.
     virtual void quit() = 0;

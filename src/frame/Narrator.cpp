@@ -41,8 +41,16 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
+Voice* Narrator::voice() const
+{
+    Voice* voice = m_frontEnd.voice();
+    return voice != nullptr && !m_frontEnd.screenReaderRuns() ? voice : nullptr;
+}
+
 void Narrator::handlerStarts(const Form& form)
 {
+    // Whatever a screen reader does meanwhile: should it stop before the handler ends, what the
+    // handler showed is said, and nothing shown before it.
     if (m_frontEnd.voice() == nullptr) {
         return;
     }
@@ -55,7 +63,7 @@ void Narrator::handlerStarts(const Form& form)
 
 void Narrator::handlerEnded(const Form& form, bool failed)
 {
-    Voice* voice = m_frontEnd.voice();
+    Voice* voice = this->voice();
     if (voice == nullptr || failed) {
         return;
     }
@@ -83,7 +91,7 @@ void Narrator::handlerEnded(const Form& form, bool failed)
 
 void Narrator::boxOpened(std::string_view message)
 {
-    if (Voice* voice = m_frontEnd.voice()) {
+    if (Voice* voice = this->voice()) {
         voice->say(message, kBoxLanguage);
     }
 }

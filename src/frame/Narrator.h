@@ -5,11 +5,13 @@
 
 class Form;
 class FrontEnd;
+class Voice;
 
 // What the program says aloud, for a child who cannot read yet, and when: the labels a handler
 // has just shown, once the handler has finished (the prompt of each field as it
 // appears, the operation, the verdict with the answer and the remainder), and the error box's
-// message as it opens. These are the moments a screen reader is told of too. The front end's
+// message as it opens. These are the moments a screen reader is told of too, so while one runs
+// the voice keeps quiet: the child never hears the two talk over each other. The front end's
 // voice speaks; while it has none, nothing is worked out at all.
 class Narrator
 {
@@ -31,5 +33,8 @@ public:
     static std::string spoken(std::string_view text);
 
 private:
+    // The voice to speak with now: none while it is off or a screen reader speaks.
+    Voice* voice() const;
+
     FrontEnd& m_frontEnd;
 };

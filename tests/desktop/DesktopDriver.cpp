@@ -216,3 +216,12 @@ bool DesktopDriver::ended()
 {
     return m_program.shell.frontEnd.quitRequested;
 }
+
+std::vector<ScenarioDriver::Utterance> DesktopDriver::spoken()
+{
+    std::vector<Utterance> said;
+    for (const MemoryVoice::Utterance& each : m_program.shell.frontEnd.heard().said()) {
+        said.push_back({each.text, each.language});
+    }
+    return said;
+}

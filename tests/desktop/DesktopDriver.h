@@ -29,7 +29,7 @@ public:
     bool windowShown(const std::string& window) override;
     std::vector<std::string> boxes() override;
     bool ended() override;
-    std::vector<Utterance> spoken() override { return {}; }
+    std::vector<Utterance> spoken() override;
 
 private:
     DesignedWidget& window(const std::string& name) const;

@@ -25,6 +25,7 @@ public:
     void placeKeypad(const KeypadRoom& room) override { m_keypad = room; }
     // On unless a test turns it off: every scenario hears what the program says.
     Voice* voice() override { return m_voiceOn ? &m_voice : nullptr; }
+    bool screenReaderRuns() const override { return m_screenReader; }
     void quit() override { m_ended = true; }
     std::string executablePath() const override { return "/usr/bin/calcolo-mentale"; }
     std::string lowerCase(std::string_view text) const override;
@@ -37,6 +38,7 @@ public:
     bool ended() const { return m_ended; }
     const MemoryVoice& heard() const { return m_voice; }
     void setVoiceOn(bool on) { m_voiceOn = on; }
+    void setScreenReaderRuns(bool runs) { m_screenReader = runs; }
     const KeypadRoom& keypad() const { return m_keypad; }
 
     // What the platform does.
@@ -55,5 +57,6 @@ private:
     bool m_ended = false;
     MemoryVoice m_voice;
     bool m_voiceOn = true;
+    bool m_screenReader = false;
     KeypadRoom m_keypad{};
 };

@@ -59,6 +59,9 @@ public:
     const std::vector<std::string>& boxTitles() const { return m_frontEnd.boxTitles; }
     bool ended() const { return m_frontEnd.ended(); }
 
+    // The platform beneath, as a test sets it up and reads what it was asked.
+    MemoryFrontEnd& frontEnd() { return m_frontEnd; }
+
 private:
     // Keeps each box's title besides its message.
     class TitledBoxes : public MemoryFrontEnd

@@ -8,18 +8,11 @@
 # 7 - 9 = -2 and of 7 : 2 = 3 are said in Italian, each as it shows; while
 # a process named as Orca's runs on this display, nothing is. Then with Orca
 # running and the desktop's screen-reader switch on, the voice keeps quiet
-# while Orca reads the windows, and speaks again once the switch is off. What was said at each step is in OUTDIR/voice.log.
+# while Orca reads the windows, and speaks again once the switch is off.
+# What was said at each step is in OUTDIR/voice.log.
 # Usage: voice.sh PROGRAM ORCA-READER OUTDIR
 
-# The speech service starts its output module, the buses their helpers:
-# this shell adopts whatever they leave orphaned, and collects it.
-if [[ -z "${VOICE_TEST_ADOPTS_ORPHANS:-}" ]]; then
-    export VOICE_TEST_ADOPTS_ORPHANS=1
-    exec /usr/bin/python3 -c 'import ctypes, os, sys
-PR_SET_CHILD_SUBREAPER = 36
-ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-os.execvp("bash", ["bash"] + sys.argv[1:])' "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/adopt-orphans.sh" "$@"
 
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"

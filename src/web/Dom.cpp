@@ -14,6 +14,10 @@ emscripten::EM_VAL jsCreate(const char* tag, const char* className);
 void jsAppend(emscripten::EM_VAL parent, emscripten::EM_VAL node);
 bool jsContains(emscripten::EM_VAL node, emscripten::EM_VAL other);
 void jsSetText(emscripten::EM_VAL node, const char* utf8, std::size_t length);
+emscripten::EM_VAL jsAddressParameter(const char* name);
+emscripten::EM_VAL jsStored(const char* key);
+void jsStore(const char* key, const char* utf8, std::size_t length);
+bool jsMediaMatches(const char* query);
 void jsSetAttribute(emscripten::EM_VAL node, const char* name, const char* utf8,
                     std::size_t length);
 double jsNumberAttribute(emscripten::EM_VAL node, const char* name);
@@ -84,6 +88,40 @@ bool pageHidden()
     return document()["visibilityState"].as<std::string>() == "hidden";
 }
 
+namespace {
+
+// A text the page handed over, or null.
+std::optional<std::string> optionalText(emscripten::EM_VAL handle)
+{
+    const val text = val::take_ownership(handle);
+    if (text.isNull()) {
+        return std::nullopt;
+    }
+    return text.as<std::string>();
+}
+
+} // namespace
+
+std::optional<std::string> addressParameter(const char* name)
+{
+    return optionalText(jsAddressParameter(name));
+}
+
+std::optional<std::string> stored(const char* key)
+{
+    return optionalText(jsStored(key));
+}
+
+void store(const char* key, std::string_view value)
+{
+    jsStore(key, value.data(), value.size());
+}
+
+bool mediaMatches(const char* query)
+{
+    return jsMediaMatches(query);
+}
+
 std::string lowerCase(std::string_view utf8)
 {
     return val(std::string(utf8)).call<std::string>("toLowerCase");
@@ -127,6 +165,11 @@ std::string text(const val& node)
 void setAttribute(const val& node, const char* name, std::string_view value)
 {
     jsSetAttribute(node.as_handle(), name, value.data(), value.size());
+}
+
+void removeAttribute(const val& node, const char* name)
+{
+    node.call<void>("removeAttribute", std::string(name));
 }
 
 double numberAttribute(const val& node, const char* name)
@@ -297,6 +340,11 @@ Modifiers modifiers(const val& event)
 bool isTab(const val& keyEvent)
 {
     return key(keyEvent) == "Tab" || keyEvent["code"].as<std::string>() == "Tab";
+}
+
+std::string pointerType(const val& pointerEvent)
+{
+    return pointerEvent["pointerType"].as<std::string>();
 }
 
 int button(const val& pointerEvent)

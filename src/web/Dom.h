@@ -4,6 +4,7 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ emscripten::val byId(const char* id);
 emscripten::val root();
 // Whether the page is out of sight (another tab, the browser minimised).
 bool pageHidden();
+// What the page's address says of the parameter (`?name=value`); none where it names none.
+std::optional<std::string> addressParameter(const char* name);
+// What the page stored on this device under the key; none where it stored nothing, or where the
+// browser keeps no storage for it (a private window, storage turned off).
+std::optional<std::string> stored(const char* key);
+// Kept on this device, where the browser lets it; else forgotten with the page.
+void store(const char* key, std::string_view value);
+// Whether the screen answers the media query ("(pointer: coarse)").
+bool mediaMatches(const char* query);
 // Lower case by the browser's full Unicode rules.
 std::string lowerCase(std::string_view utf8);
 
@@ -41,6 +51,7 @@ void appendText(const emscripten::val& node, std::string_view utf8);
 // All the text in the node.
 std::string text(const emscripten::val& node);
 void setAttribute(const emscripten::val& node, const char* name, std::string_view value);
+void removeAttribute(const emscripten::val& node, const char* name);
 // The attribute read as a number: 0 where the node has none, not a number where it is no number.
 double numberAttribute(const emscripten::val& node, const char* name);
 void setStyle(const emscripten::val& node, const char* property, std::string_view value);
@@ -115,6 +126,8 @@ Modifiers modifiers(const emscripten::val& event);
 // Tab, with or without Shift. WebKit gives Shift+Tab the key "Unidentified" and only its code
 // says Tab: read by the key alone, it would pass to the browser's own navigation.
 bool isTab(const emscripten::val& keyEvent);
+// What pressed: "mouse", "pen" or "touch".
+std::string pointerType(const emscripten::val& pointerEvent);
 // The mouse button that went down or up (0: the primary, or a finger).
 int button(const emscripten::val& pointerEvent);
 struct Point

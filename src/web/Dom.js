@@ -65,6 +65,41 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    // The page's address, its storage and its screen, read through the browser's window: the
+    // document the program starts on at build time (site/build-document.mjs) has none of them,
+    // and is a mouse-only screen with nothing stored and nothing in its address. Storage may
+    // throw (turned off, a private window, full): then nothing is kept.
+    jsAddressParameter__deps: ["$Emval"],
+    jsAddressParameter: function (name) {
+        const search = window.location ? window.location.search : "";
+        return Emval.toHandle(new URLSearchParams(search).get(UTF8ToString(name)));
+    },
+
+    jsStored__deps: ["$Emval"],
+    jsStored: function (key) {
+        let value = null;
+        try {
+            value = window.localStorage ? window.localStorage.getItem(UTF8ToString(key)) : null;
+        } catch (refused) {
+            value = null;
+        }
+        return Emval.toHandle(value);
+    },
+
+    jsStore: function (key, utf8, length) {
+        try {
+            if (window.localStorage) {
+                window.localStorage.setItem(UTF8ToString(key), UTF8ToString(utf8, length));
+            }
+        } catch (refused) {
+            // Not kept: the choice lasts as long as the page.
+        }
+    },
+
+    jsMediaMatches: function (query) {
+        return window.matchMedia ? window.matchMedia(UTF8ToString(query)).matches : false;
+    },
+
     jsSetAttribute__deps: ["$Emval"],
     jsSetAttribute: function (node, name, utf8, length) {
         Emval.toValue(node).setAttribute(UTF8ToString(name), UTF8ToString(utf8, length));

@@ -12,6 +12,9 @@ namespace {
 
 // The name the desktop's program has: the frame derives the box's caption from it.
 constexpr const char* kProgramFile = "calcolo-mentale";
+constexpr TeacherSwitch::Names kKeypadSwitch{"keypad-switch", "tastierino",
+                                             "calcolo-mentale.tastierino"};
+constexpr const char* kCoarsePointer = "(pointer: coarse)";
 
 } // namespace
 
@@ -20,7 +23,9 @@ WebFrontEnd::WebFrontEnd()
           if (m_boxAnswered) {
               std::exchange(m_boxAnswered, nullptr)();
           }
-      })
+      }),
+      m_keypadSwitch(kKeypadSwitch, dom::mediaMatches(kCoarsePointer),
+                     [this](bool on) { keypadTurned(on); })
 {
     m_stageListeners.listen(m_stage.node(), "fitted", [this](const val&) { stageFitted(); });
 }
@@ -60,6 +65,10 @@ void WebFrontEnd::stageFitted()
     m_stage.measure();
     m_events->monitorsChanged();
 }
+
+void WebFrontEnd::placeKeypad(const KeypadRoom&) {}
+
+void WebFrontEnd::keypadTurned(bool) {}
 
 void WebFrontEnd::showErrorBox(std::string_view title, std::string_view message, const Form*,
                                std::function<void()> answered)

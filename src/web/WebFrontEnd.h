@@ -5,6 +5,7 @@
 #include "web/EventListeners.h"
 #include "web/PageFocus.h"
 #include "web/Stage.h"
+#include "web/TeacherSwitch.h"
 #include "web/WebErrorBox.h"
 #include "web/WindowStack.h"
 
@@ -36,7 +37,7 @@ public:
                       std::function<void()> answered) override;
     // The page scales the stage to fit the screen around the room (site/fit.js).
     void fitMonitorAround(const Placement& roomNeeded) override;
-    void placeKeypad(const KeypadRoom&) override {}
+    void placeKeypad(const KeypadRoom& room) override;
     Voice* voice() override { return nullptr; }
     void quit() override;
     std::string executablePath() const override;
@@ -45,6 +46,7 @@ public:
 private:
     void windowGone(const Form& form);
     void stageFitted();
+    void keypadTurned(bool on);
 
     Stage m_stage;
     WindowStack m_stack;
@@ -54,5 +56,7 @@ private:
     std::unique_ptr<PageFocus> m_pageFocus;
     std::vector<std::pair<const Form*, WebWindow*>> m_windows;
     EventListeners m_stageListeners;
+    // The keypad shows where the screen's pointer is a finger or a pen, until the teacher says.
+    TeacherSwitch m_keypadSwitch;
     bool m_ended = false;
 };

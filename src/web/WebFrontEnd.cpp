@@ -1,5 +1,6 @@
 #include "web/WebFrontEnd.h"
 
+#include "frame/Narrator.h"
 #include "frame/WindowEvents.h"
 #include "web/Dom.h"
 #include "web/WebWindow.h"
@@ -15,6 +16,8 @@ constexpr const char* kProgramFile = "calcolo-mentale";
 constexpr TeacherSwitch::Names kKeypadSwitch{"keypad-switch", "tastierino",
                                              "calcolo-mentale.tastierino"};
 constexpr const char* kCoarsePointer = "(pointer: coarse)";
+constexpr TeacherSwitch::Names kVoiceSwitch{"voice-switch", "voce", "calcolo-mentale.voce"};
+constexpr const char* kNoItalianVoice = "nessuna voce italiana su questo dispositivo";
 
 } // namespace
 
@@ -25,9 +28,11 @@ WebFrontEnd::WebFrontEnd()
           }
       }),
       m_keypadSwitch(kKeypadSwitch, dom::mediaMatches(kCoarsePointer),
-                     [this](bool on) { keypadTurned(on); })
+                     [this](bool on) { keypadTurned(on); }),
+      m_voiceSwitch(kVoiceSwitch, false, [this](bool on) { voiceTurned(on); })
 {
     m_stageListeners.listen(m_stage.node(), "fitted", [this](const val&) { stageFitted(); });
+    voiceTurned(m_voiceSwitch.isOn());
 }
 
 WebFrontEnd::~WebFrontEnd() = default;
@@ -69,6 +74,22 @@ void WebFrontEnd::stageFitted()
 void WebFrontEnd::placeKeypad(const KeypadRoom&) {}
 
 void WebFrontEnd::keypadTurned(bool) {}
+
+// Made only when on: with the voice off the page never touches the browser's speech.
+void WebFrontEnd::voiceTurned(bool on)
+{
+    if (!on) {
+        m_voice.reset();
+    } else if (!m_voice) {
+        m_voice = std::make_unique<WebVoice>(Narrator::kLanguage, [this] { noVoice(); });
+    }
+}
+
+// Unavailable, the switch shows off, which lets the voice go.
+void WebFrontEnd::noVoice()
+{
+    m_voiceSwitch.makeUnavailable(kNoItalianVoice);
+}
 
 void WebFrontEnd::showErrorBox(std::string_view title, std::string_view message, const Form*,
                                std::function<void()> answered)

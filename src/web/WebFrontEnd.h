@@ -7,6 +7,7 @@
 #include "web/Stage.h"
 #include "web/TeacherSwitch.h"
 #include "web/WebErrorBox.h"
+#include "web/WebVoice.h"
 #include "web/WindowStack.h"
 
 #include <emscripten/val.h>
@@ -38,7 +39,8 @@ public:
     // The page scales the stage to fit the screen around the room (site/fit.js).
     void fitMonitorAround(const Placement& roomNeeded) override;
     void placeKeypad(const KeypadRoom& room) override;
-    Voice* voice() override { return nullptr; }
+    // None while the teacher has the voice off, or the device has no Italian voice.
+    Voice* voice() override { return m_voice.get(); }
     void quit() override;
     std::string executablePath() const override;
     std::string lowerCase(std::string_view text) const override;
@@ -47,6 +49,8 @@ private:
     void windowGone(const Form& form);
     void stageFitted();
     void keypadTurned(bool on);
+    void voiceTurned(bool on);
+    void noVoice();
 
     Stage m_stage;
     WindowStack m_stack;
@@ -58,5 +62,8 @@ private:
     EventListeners m_stageListeners;
     // The keypad shows where the screen's pointer is a finger or a pen, until the teacher says.
     TeacherSwitch m_keypadSwitch;
+    // Off until the teacher turns it on: no device suggests a voice.
+    TeacherSwitch m_voiceSwitch;
+    std::unique_ptr<WebVoice> m_voice;
     bool m_ended = false;
 };

@@ -17,6 +17,7 @@ const kChecks = {
     shown: { needs: ["window"] },
     gone: { needs: ["window"] },
     box: { needs: ["text"] },
+    spoken: { needs: ["language", "text"] },
     ended: { needs: [] },
 };
 const kFocusQualifiers = ["selected", "unselected"];
@@ -312,6 +313,15 @@ export class ScenarioRunner {
                 this.fail(step, `no box, where ${quoted(text)} was expected`);
             } else if (boxes[this.boxesSeen++] !== text) {
                 this.fail(step, `the box said ${quoted(boxes[this.boxesSeen - 1])}`);
+            }
+        } else if (isVerb(step, "spoken") && words.length >= 2 && textOf(step, 2) !== null) {
+            const text = textOf(step, 2);
+            const said = await this.driver.spoken();
+            const last = said.at(-1);
+            if (!last) {
+                this.fail(step, `nothing was said, where ${quoted(text)} was expected`);
+            } else if (last.text !== text || last.language !== words[1]) {
+                this.fail(step, `the last words said were ${quoted(last.text)} in ${quoted(last.language)}`);
             }
         } else if (isVerb(step, "ended") && words.length === 1) {
             if (!(await this.driver.ended())) {

@@ -5,6 +5,7 @@ import { fileURLToPath } from "node:url";
 import { layoutFaults } from "./geometry.mjs";
 import { assertEqual, loadSite, openPage, Skipped, startServer } from "./harness.mjs";
 import { readScenarios, ScenarioRunner } from "./scenarios.mjs";
+import { recordSpeech, spoken } from "./speech.mjs";
 
 const kTable = fileURLToPath(new URL("../scenarios/drill.scenarios", import.meta.url));
 const kMalformed = fileURLToPath(new URL("../scenarios/malformed.scenarios", import.meta.url));
@@ -225,6 +226,11 @@ class BrowserDriver {
         return [...this.shownBoxes];
     }
 
+    // What the page asked its voice to say, in order (the recorder at speechSynthesis).
+    async spoken() {
+        return spoken(this.page);
+    }
+
     async ended() {
         return this.page.evaluate(() => !document.getElementById("ended").hidden);
     }
@@ -266,7 +272,10 @@ const tableTests =
                   const server = await startServer(site);
                   const { page, faults } = await openPage(browser, server.origin, kViewport);
                   try {
-                      await loadSite(page, server.origin, { scale: 1 });
+                      // The voice on, as every front end runs the table, with an Italian voice
+                      // on the device.
+                      await recordSpeech(page);
+                      await loadSite(page, server.origin, { scale: 1, voice: true });
                       const driver = new BrowserDriver(page, browser);
                       await driver.checkLayout();
                       const runner = new ScenarioRunner(driver);

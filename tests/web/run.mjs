@@ -15,11 +15,12 @@ import monkeyTests from "./monkey.test.mjs";
 import pageTests from "./page.test.mjs";
 import scenarioTests from "./scenarios.test.mjs";
 import touchTests from "./touch.test.mjs";
+import voiceTests from "./voice.test.mjs";
 import webkitTests from "./webkit.test.mjs";
 
 const suites = [
     ...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests,
-    ...touchTests, ...fitTests, ...webkitTests,
+    ...touchTests, ...voiceTests, ...fitTests, ...webkitTests,
 ];
 
 const { values } = parseArgs({

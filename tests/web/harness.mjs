@@ -112,9 +112,17 @@ export async function openPage(browser, origin, { width = 1024, height = 768 } =
 }
 
 // Loads the site and waits until the program has started in it; with a scale, the backdrop is
-// held at it instead of fitting the viewport.
-export async function loadSite(page, origin, { scale } = {}) {
-    const query = scale === undefined ? "" : `?scale=${scale}`;
+// held at it instead of fitting the viewport; with keypad true or false, the keypad is forced on
+// or off (?tastierino=1, 0).
+export async function loadSite(page, origin, { scale, keypad } = {}) {
+    const parameters = new URLSearchParams();
+    if (scale !== undefined) {
+        parameters.set("scale", String(scale));
+    }
+    if (keypad !== undefined) {
+        parameters.set("tastierino", keypad ? "1" : "0");
+    }
+    const query = parameters.size > 0 ? `?${parameters}` : "";
     await page.goto(`${origin}/${query}`, { waitUntil: "load" });
     await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
 }

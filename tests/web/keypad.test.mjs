@@ -240,7 +240,7 @@ export default [
     },
     {
         name: "a key does nothing with no field focused, and the keyboard types beside it",
-        browsers: ["chromium", "firefox"],
+        browsers: ["chromium", "firefox", "webkit"],
         async run({ browser, site }) {
             await withServer(site, async (origin) => {
                 const { page, faults } = await openPage(browser, origin, { width: 1024, height: 768 });
@@ -328,7 +328,7 @@ export default [
     },
     {
         name: "the teacher's switch hides and shows the keypad, remembered on the device; the address forces it",
-        browsers: ["chromium", "firefox"],
+        browsers: ["chromium", "firefox", "webkit"],
         async run({ browser, site, browserName }) {
             await withServer(site, async (origin) => {
                 const tablet = { width: 768, height: 1024 };
@@ -338,7 +338,8 @@ export default [
                         await page.setViewport({ ...tablet, hasTouch: true, isMobile: true });
                     }
                     const touch = browserName === "chromium";
-                    // Firefox has no touch screen here: the address shows the keypad at first.
+                    // Firefox and WebKit have no touch screen here: the address shows the keypad at
+                    // first.
                     await loadSite(page, origin, touch ? {} : { keypad: true });
                     const switchState = () =>
                         page.evaluate(() => {

@@ -33,6 +33,8 @@ void jsSetHidden(emscripten::EM_VAL node, bool hidden);
 void jsSetDraggable(emscripten::EM_VAL node, bool draggable);
 double jsScaleOnScreen(emscripten::EM_VAL node);
 void jsDispatch(emscripten::EM_VAL node, const char* type);
+void jsDispatchLater(emscripten::EM_VAL node, const char* type, int milliseconds);
+void jsTypeInFocusedField(emscripten::EM_VAL field, const char* utf8, std::size_t length);
 bool jsHasFocus(emscripten::EM_VAL node);
 bool jsContainsFocus(emscripten::EM_VAL node);
 void jsSetValue(emscripten::EM_VAL field, const char* utf8, std::size_t length);
@@ -237,6 +239,11 @@ void dispatch(const val& node, const char* type)
     jsDispatch(node.as_handle(), type);
 }
 
+void dispatchLater(const val& node, const char* type, int milliseconds)
+{
+    jsDispatchLater(node.as_handle(), type, milliseconds);
+}
+
 val activeElement()
 {
     return document()["activeElement"];
@@ -289,6 +296,11 @@ void setSelection(const val& field, const Selection& selection)
 {
     jsSetSelection(field.as_handle(), selection.start, selection.end,
                    static_cast<int>(selection.direction));
+}
+
+void typeInFocusedField(const val& field, std::string_view utf8)
+{
+    jsTypeInFocusedField(field.as_handle(), utf8.data(), utf8.size());
 }
 
 void showModal(const val& dialog)

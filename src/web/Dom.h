@@ -73,6 +73,8 @@ Placement clientArea(const emscripten::val& node);
 double scaleOnScreen(const emscripten::val& node);
 // Tells the page's scripts: an event of that type, with nothing more, on the node.
 void dispatch(const emscripten::val& node, const char* type);
+// The same, once that many milliseconds have passed.
+void dispatchLater(const emscripten::val& node, const char* type, int milliseconds);
 
 // The focus.
 // The element with the focus; null or the page's body where none has it.
@@ -102,6 +104,12 @@ struct Selection
 };
 Selection selection(const emscripten::val& field);
 void setSelection(const emscripten::val& field, const Selection& selection);
+
+// What the keyboard's key does in the focused field: types the text in place of the selection, the
+// caret after it (Character), or rubs out the selection, else the character before the caret
+// (Backspace, an empty text); by the field's own rules (a longest text), telling the page as the
+// keyboard's typing does (an input event). Nothing where the field has no focus.
+void typeInFocusedField(const emscripten::val& field, std::string_view utf8);
 
 // A modal dialog.
 void showModal(const emscripten::val& dialog);

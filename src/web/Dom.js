@@ -176,6 +176,56 @@ mergeInto(LibraryManager.library, {
         Emval.toValue(node).dispatchEvent(new Event(UTF8ToString(type)));
     },
 
+    jsDispatchLater__deps: ["$Emval"],
+    jsDispatchLater: function (target, type, milliseconds) {
+        const node = Emval.toValue(target);
+        const name = UTF8ToString(type);
+        setTimeout(() => node.dispatchEvent(new Event(name)), milliseconds);
+    },
+
+    // The browser's own editing command first: it is the keyboard's typing, with the field's
+    // rules, its input events and its undo. Where an engine refuses it, the same by hand.
+    jsTypeInFocusedField__deps: ["$Emval"],
+    jsTypeInFocusedField: function (target, utf8, length) {
+        const field = Emval.toValue(target);
+        if (document.activeElement !== field) {
+            return;
+        }
+        const text = UTF8ToString(utf8, length);
+        let done = false;
+        try {
+            done = text ? document.execCommand("insertText", false, text) : document.execCommand("delete");
+        } catch (refused) {
+            done = false;
+        }
+        if (done) {
+            return;
+        }
+        const value = field.value;
+        let start = field.selectionStart || 0;
+        const end = field.selectionEnd || 0;
+        if (!text && start === end) {
+            if (start === 0) {
+                return;
+            }
+            // The whole character before the caret, of one or two UTF-16 units.
+            const low = value.charCodeAt(start - 1);
+            start -= start > 1 && low >= 0xdc00 && low <= 0xdfff ? 2 : 1;
+        }
+        const longest = field.maxLength;
+        if (text && longest >= 0 && value.length - (end - start) + text.length > longest) {
+            return;
+        }
+        field.setRangeText(text, start, end, "end");
+        field.dispatchEvent(
+            new InputEvent("input", {
+                bubbles: true,
+                inputType: text ? "insertText" : "deleteContentBackward",
+                data: text || null,
+            }),
+        );
+    },
+
     jsHasFocus__deps: ["$Emval"],
     jsHasFocus: function (node) {
         return document.activeElement === Emval.toValue(node);

@@ -128,6 +128,19 @@ WebElement* FormSection::element(std::string_view name) const
     return found.has_value() ? m_elements[*found].get() : nullptr;
 }
 
+WebElement* FormSection::focusedElement() const
+{
+    const std::optional<std::size_t> found = indexOfNode(m_elements, dom::activeElement());
+    return found.has_value() ? m_elements[*found].get() : nullptr;
+}
+
+void FormSection::keypadShows(bool shows)
+{
+    for (const auto& element : m_elements) {
+        element->keypadShows(shows);
+    }
+}
+
 void FormSection::moveTo(int left, int top)
 {
     m_left = left;

@@ -44,3 +44,29 @@ bool Stage::makeRoomFor(const Placement& needed)
     dom::dispatch(m_node, "room");
     return true;
 }
+
+bool Stage::fitInto(const std::optional<Placement>& screenPart)
+{
+    if (screenPart == m_screenPart) {
+        return false;
+    }
+    m_screenPart = screenPart;
+    if (screenPart.has_value()) {
+        dom::setAttribute(m_node, "data-part-left", std::to_string(screenPart->left));
+        dom::setAttribute(m_node, "data-part-top", std::to_string(screenPart->top));
+        dom::setAttribute(m_node, "data-part-width", std::to_string(screenPart->width));
+        dom::setAttribute(m_node, "data-part-height", std::to_string(screenPart->height));
+    } else {
+        for (const char* side :
+             {"data-part-left", "data-part-top", "data-part-width", "data-part-height"}) {
+            dom::removeAttribute(m_node, side);
+        }
+    }
+    dom::dispatch(m_node, "room");
+    return true;
+}
+
+Placement Stage::screen() const
+{
+    return {0, 0, roomSide(m_node, "data-screen-width"), roomSide(m_node, "data-screen-height")};
+}

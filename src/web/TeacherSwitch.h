@@ -13,7 +13,8 @@
 // an OnOffChoice: the page's address forces it (`?tastierino=1`, `?voce=0`), else what the teacher
 // chose last on this device (kept in the browser's storage), else what the device suggests. The
 // button shows it (aria-pressed); pressed, it turns the part the other way and remembers that,
-// unless the address forces it (the teacher's press then holds for the page alone).
+// unless the address forces it (the teacher's press then holds for the page alone). A press leaves
+// the focus where it was, in the child's window.
 class TeacherSwitch
 {
 public:

@@ -112,11 +112,15 @@ export async function openPage(browser, origin, { width = 1024, height = 768 } =
 }
 
 // Loads the site and waits until the program has started in it; with a scale, the backdrop is
-// held at it instead of fitting the viewport; with `voice`, the address turns the voice on or off.
-export async function loadSite(page, origin, { scale, voice } = {}) {
+// held at it instead of fitting the viewport; with keypad true or false, the keypad is forced on
+// or off (?tastierino=1, 0); with voice true or false, the voice (?voce=1, 0).
+export async function loadSite(page, origin, { scale, keypad, voice } = {}) {
     const parameters = new URLSearchParams();
     if (scale !== undefined) {
-        parameters.set("scale", scale);
+        parameters.set("scale", String(scale));
+    }
+    if (keypad !== undefined) {
+        parameters.set("tastierino", keypad ? "1" : "0");
     }
     if (voice !== undefined) {
         parameters.set("voce", voice ? "1" : "0");

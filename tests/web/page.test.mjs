@@ -270,7 +270,11 @@ export default [
                             .sort();
                     const faces = [...document.styleSheets]
                         .flatMap((sheet) => [...sheet.cssRules])
-                        .filter((rule) => rule instanceof CSSFontFaceRule);
+                        .filter(
+                            (rule) =>
+                                rule instanceof CSSFontFaceRule &&
+                                rule.style.getPropertyValue("font-family").includes("Calcolo Sans"),
+                        );
                     const bold = (weight) => (weight === "bold" || Number(weight) >= 600 ? "bold" : "normal");
                     const fileOf = new Map(
                         faces.map((rule) => [

@@ -126,7 +126,7 @@ function isVerb(step, first, second) {
     return second === undefined || step.words[1] === second;
 }
 
-const kActions = ["click", "type", "retype", "press", "close", "leave"];
+const kActions = ["click", "type", "retype", "press", "close", "leave", "tap"];
 
 export class ScenarioRunner {
     constructor(driver) {
@@ -224,6 +224,11 @@ export class ScenarioRunner {
                 await this.driver.type(name.window, name.element, text);
             } else {
                 await this.driver.retype(name.window, name.element, text);
+            }
+        } else if (isVerb(step, "tap") && words.length === 2) {
+            if (!(await this.driver.tap(words[1]))) {
+                this.fail(step, `the keypad has no key ${words[1]}`);
+                return false;
             }
         } else if (isVerb(step, "press") && words.length === 2) {
             if (!(await this.driver.press(words[1]))) {

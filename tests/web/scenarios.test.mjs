@@ -110,6 +110,24 @@ class BrowserDriver {
         await this.settle();
     }
 
+    // A key of the drill's keypad, by the name a screen reader gives it: a finger's tap where the
+    // browser has touch input (Chromium), else a click.
+    async tap(name) {
+        const handle = await this.page.$(`#keypad:not([hidden]) .key[aria-label="${name}"]`);
+        const box = handle ? await handle.boundingBox() : null;
+        if (!box) {
+            return false;
+        }
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        if (this.touch) {
+            await this.page.touchscreen.tap(x, y);
+        } else {
+            await this.page.mouse.click(x, y);
+        }
+        await this.settle();
+        return true;
+    }
+
     async press(name) {
         const chord = keyChord(name);
         if (!chord) {
@@ -271,12 +289,21 @@ const tableTests =
                   }
                   const server = await startServer(site);
                   const { page, faults } = await openPage(browser, server.origin, kViewport);
+                  // A scenario that taps the keypad has it shown, and a touch screen where the
+                  // browser has touch input; every other scenario the screen it always had.
+                  const taps = scenario.steps.some((step) => step.words[0] === "tap");
+                  const touch = taps && browserName === "chromium";
                   try {
+                      if (touch) {
+                          await page.setViewport({ ...kViewport, hasTouch: true });
+                      }
                       // The voice on, as every front end runs the table, with an Italian voice
                       // on the device.
                       await recordSpeech(page);
-                      await loadSite(page, server.origin, { scale: 1, voice: true });
+                      const keypad = taps ? { keypad: true } : {};
+                      await loadSite(page, server.origin, { scale: 1, voice: true, ...keypad });
                       const driver = new BrowserDriver(page, browser);
+                      driver.touch = touch;
                       await driver.checkLayout();
                       const runner = new ScenarioRunner(driver);
                       assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);

@@ -12,17 +12,17 @@ mergeInto(LibraryManager.library, {
     },
 
     jsHasVoice__deps: ["$speechVoice"],
-    jsHasVoice: function (language) {
-        return speechVoice(UTF8ToString(language)) !== null;
+    jsHasVoice: function (language, languageLength) {
+        return speechVoice(UTF8ToString(language, languageLength)) !== null;
     },
 
     // Whatever is still being said stops. Without a voice of the language the browser picks one
     // by the utterance's language. The utterance is kept: some browsers drop one nothing holds,
     // unheard to its end.
     jsSay__deps: ["$speechVoice"],
-    jsSay: function (utf8, length, language) {
+    jsSay: function (utf8, length, language, languageLength) {
         const utterance = new SpeechSynthesisUtterance(UTF8ToString(utf8, length));
-        utterance.lang = UTF8ToString(language);
+        utterance.lang = UTF8ToString(language, languageLength);
         utterance.voice = speechVoice(utterance.lang);
         speechSynthesis.cancel();
         speechSynthesis.speak(utterance);

@@ -6,8 +6,8 @@
 
 // Speech.js.
 extern "C" {
-bool jsHasVoice(const char* language);
-void jsSay(const char* utf8, std::size_t length, const char* language);
+bool jsHasVoice(const char* language, std::size_t languageLength);
+void jsSay(const char* utf8, std::size_t length, const char* language, std::size_t languageLength);
 }
 
 namespace {
@@ -21,7 +21,7 @@ constexpr double kVoicesWaitMs = 2000;
 WebVoice::WebVoice(std::string_view language, std::function<void()> missing)
     : m_language(language), m_missing(std::move(missing))
 {
-    if (jsHasVoice(m_language.c_str())) {
+    if (jsHasVoice(m_language.data(), m_language.size())) {
         return;
     }
     m_listeners.listen(emscripten::val::global("speechSynthesis"), "voiceschanged",
@@ -38,7 +38,7 @@ WebVoice::~WebVoice()
 
 void WebVoice::say(std::string_view text, std::string_view language)
 {
-    jsSay(text.data(), text.size(), std::string(language).c_str());
+    jsSay(text.data(), text.size(), language.data(), language.size());
 }
 
 void WebVoice::voicesListed()
@@ -47,7 +47,7 @@ void WebVoice::voicesListed()
         emscripten_clear_timeout(std::exchange(m_wait, 0));
     }
     // Told last: the owner may let the voice go.
-    if (!jsHasVoice(m_language.c_str()) && m_missing) {
+    if (!jsHasVoice(m_language.data(), m_language.size()) && m_missing) {
         std::exchange(m_missing, nullptr)();
     }
 }

@@ -4,7 +4,6 @@
 #include "web/EventListeners.h"
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 // The page's voice: the browser's speech synthesis (Web Speech API). Made only while the teacher
@@ -28,7 +27,8 @@ private:
     void voicesListed();
     static void waitedEnough(void* voice);
 
-    std::string m_language;
+    // The program's language, a constant of the frame's.
+    std::string_view m_language;
     std::function<void()> m_missing;
     EventListeners m_listeners;
     long m_wait = 0;

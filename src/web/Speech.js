@@ -11,6 +11,12 @@ mergeInto(LibraryManager.library, {
         return voices.find((voice) => voice.localService) || voices[0] || null;
     },
 
+    // Where the browser tells that its list of voices changed.
+    jsSynthesis__deps: ["$Emval"],
+    jsSynthesis: function () {
+        return Emval.toHandle(speechSynthesis);
+    },
+
     jsHasVoice__deps: ["$speechVoice"],
     jsHasVoice: function (language, languageLength) {
         return speechVoice(UTF8ToString(language, languageLength)) !== null;

@@ -4,8 +4,10 @@
 
 #include <utility>
 
-// Speech.js.
+// Speech.js: the voice's own calls into the page, none of which the program makes at start (the
+// document it starts on at build time has no speech).
 extern "C" {
+emscripten::EM_VAL jsSynthesis();
 bool jsHasVoice(const char* language, std::size_t languageLength);
 void jsSay(const char* utf8, std::size_t length, const char* language, std::size_t languageLength);
 }
@@ -24,7 +26,7 @@ WebVoice::WebVoice(std::string_view language, std::function<void()> missing)
     if (jsHasVoice(m_language.data(), m_language.size())) {
         return;
     }
-    m_listeners.listen(emscripten::val::global("speechSynthesis"), "voiceschanged",
+    m_listeners.listen(emscripten::val::take_ownership(jsSynthesis()), "voiceschanged",
                        [this](const emscripten::val&) { voicesListed(); });
     m_wait = emscripten_set_timeout(&WebVoice::waitedEnough, kVoicesWaitMs, this);
 }

@@ -81,6 +81,19 @@ async function switchState(page) {
     }));
 }
 
+function findNode(node, wanted) {
+    if (!node || wanted(node)) {
+        return node ?? null;
+    }
+    for (const child of node.children ?? []) {
+        const found = findNode(child, wanted);
+        if (found) {
+            return found;
+        }
+    }
+    return null;
+}
+
 async function speeches(page) {
     return (await speechRecord(page)).calls.filter((call) => call.call === "speak");
 }
@@ -226,7 +239,7 @@ export default [
     },
     {
         name: "on a device with no Italian voice the switch says so and stays off",
-        async run({ browser, site }) {
+        async run({ browser, browserName, site }) {
             const rows = [
                 // As Chromium and Firefox list their voices: late, and say so.
                 { name: "voices listed late, turned on by the address", late: true, address: true },
@@ -250,6 +263,15 @@ export default [
                         state.description.includes(kNoItalianVoice),
                         `${row.name}: the switch's description is "${state.description}"`,
                     );
+                    // What a screen reader is given (only Chromium's tree can be read here).
+                    if (browserName === "chromium") {
+                        const tree = await page.accessibility.snapshot({ interestingOnly: false });
+                        const heard = findNode(tree, (node) => node.name === "Voce");
+                        assert(
+                            heard?.description?.includes(kNoItalianVoice),
+                            `${row.name}: the switch is heard as ${JSON.stringify(heard)}`,
+                        );
+                    }
 
                     await page.click("#voice-switch");
                     assertEqual((await switchState(page)).pressed, "false", `${row.name}: pressed again`);

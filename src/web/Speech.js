@@ -11,6 +11,13 @@ mergeInto(LibraryManager.library, {
         return voices.find((voice) => voice.localService) || voices[0] || null;
     },
 
+    // Whether the browser has speech synthesis at all (some web views leave it out).
+    jsCanSpeak: function () {
+        return (
+            typeof speechSynthesis !== "undefined" && typeof SpeechSynthesisUtterance !== "undefined"
+        );
+    },
+
     // Where the browser tells that its list of voices changed.
     jsSynthesis__deps: ["$Emval"],
     jsSynthesis: function () {

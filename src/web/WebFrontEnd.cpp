@@ -118,6 +118,8 @@ void WebFrontEnd::voiceTurned(bool on)
 {
     if (!on) {
         m_voice.reset();
+    } else if (!WebVoice::browserSpeaks()) {
+        noVoice();
     } else if (!m_voice) {
         m_voice = std::make_unique<WebVoice>(Narrator::kLanguage, [this] { noVoice(); });
     }

@@ -7,6 +7,7 @@
 // Speech.js: the voice's own calls into the page, none of which the program makes at start (the
 // document it starts on at build time has no speech).
 extern "C" {
+bool jsCanSpeak();
 emscripten::EM_VAL jsSynthesis();
 bool jsHasVoice(const char* language, std::size_t languageLength);
 void jsSay(const char* utf8, std::size_t length, const char* language, std::size_t languageLength);
@@ -36,6 +37,11 @@ WebVoice::~WebVoice()
     if (m_wait != 0) {
         emscripten_clear_timeout(m_wait);
     }
+}
+
+bool WebVoice::browserSpeaks()
+{
+    return jsCanSpeak();
 }
 
 void WebVoice::say(std::string_view text, std::string_view language)

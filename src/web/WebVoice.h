@@ -23,6 +23,9 @@ public:
 
     void say(std::string_view text, std::string_view language) override;
 
+    // Whether the browser can speak at all: asked only as the voice is turned on.
+    static bool browserSpeaks();
+
 private:
     void voicesListed();
     static void waitedEnough(void* voice);

@@ -15,9 +15,15 @@ export const kEnglishDevice = [{ name: "English", lang: "en-US", localService: t
 
 // Runs in the page. `late`: the voices are listed only a moment after the first request, and a
 // "voiceschanged" says so (as Chromium and Firefox do); otherwise at once, and never told of
-// (as WebKit does).
+// (as WebKit does). No voices at all: a browser without speech synthesis.
 function standIn({ voices, late }) {
     const record = (window.__speech = { calls: [], shown: [] });
+    if (voices === null) {
+        for (const name of ["speechSynthesis", "SpeechSynthesisUtterance"]) {
+            Object.defineProperty(window, name, { configurable: true, value: undefined });
+        }
+        return;
+    }
     const listed = voices.map((voice) => ({ ...voice, voiceURI: voice.name, default: false }));
     const synthesis = new EventTarget();
     let ready = !late;

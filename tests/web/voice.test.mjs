@@ -245,10 +245,13 @@ export default [
                 { name: "voices listed late, turned on by the address", late: true, address: true },
                 // As WebKit does: at once, and never a word of it.
                 { name: "voices listed at once, turned on by the switch", late: false, address: false },
+                // A web view without speech synthesis.
+                { name: "no speech in the browser, turned on by the switch", voices: null, address: false },
             ];
             for (const row of rows) {
                 await withPage(browser, site, async (page, origin) => {
-                    await recordSpeech(page, { voices: kEnglishDevice, late: row.late });
+                    const voices = row.voices === undefined ? kEnglishDevice : row.voices;
+                    await recordSpeech(page, { voices, late: row.late });
                     await loadSite(page, origin, row.address ? { voice: true } : {});
                     if (!row.address) {
                         await page.click("#voice-switch");

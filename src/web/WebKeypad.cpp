@@ -28,6 +28,7 @@ void WebKeypad::build()
     const auto keys = Keypad::keys();
     for (std::size_t index = 0; index < keys.size(); ++index) {
         val key = dom::create("button", "key");
+        dom::setClass(key, "erase", keys[index].stroke == KeyStroke::Backspace);
         dom::setAttribute(key, "type", "button");
         dom::setAttribute(key, "tabindex", "-1");
         dom::setAttribute(key, "aria-label", keys[index].name);

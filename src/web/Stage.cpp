@@ -52,10 +52,10 @@ bool Stage::fitInto(const std::optional<Placement>& screenPart)
     }
     m_screenPart = screenPart;
     if (screenPart.has_value()) {
-        dom::setAttribute(m_node, "data-part-left", std::to_string(screenPart->left));
-        dom::setAttribute(m_node, "data-part-top", std::to_string(screenPart->top));
-        dom::setAttribute(m_node, "data-part-width", std::to_string(screenPart->width));
-        dom::setAttribute(m_node, "data-part-height", std::to_string(screenPart->height));
+        dom::setNumberAttribute(m_node, "data-part-left", screenPart->left);
+        dom::setNumberAttribute(m_node, "data-part-top", screenPart->top);
+        dom::setNumberAttribute(m_node, "data-part-width", screenPart->width);
+        dom::setNumberAttribute(m_node, "data-part-height", screenPart->height);
     } else {
         for (const char* side :
              {"data-part-left", "data-part-top", "data-part-width", "data-part-height"}) {

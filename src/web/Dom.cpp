@@ -27,6 +27,7 @@ double jsNumberAttribute(emscripten::EM_VAL node, const char* name);
 void jsSetStyle(emscripten::EM_VAL node, const char* property, const char* utf8,
                 std::size_t length);
 void jsSetPixels(emscripten::EM_VAL node, const char* property, int pixels);
+void jsSetNumberStyle(emscripten::EM_VAL node, const char* property, int value);
 void jsPlace(emscripten::EM_VAL node, int left, int top, int width, int height);
 void jsSetFont(emscripten::EM_VAL node, int pixels, bool bold, bool italic, const char* colour,
                std::size_t length);
@@ -194,6 +195,11 @@ void setStyle(const val& node, const char* property, std::string_view value)
 void setPixels(const val& node, const char* property, int pixels)
 {
     jsSetPixels(node.as_handle(), property, pixels);
+}
+
+void setNumberStyle(const val& node, const char* property, int value)
+{
+    jsSetNumberStyle(node.as_handle(), property, value);
 }
 
 void place(const val& node, const Placement& place)

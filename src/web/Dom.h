@@ -58,6 +58,8 @@ void removeAttribute(const emscripten::val& node, const char* name);
 double numberAttribute(const emscripten::val& node, const char* name);
 void setStyle(const emscripten::val& node, const char* property, std::string_view value);
 void setPixels(const emscripten::val& node, const char* property, int pixels);
+// A property that takes a bare number (z-index).
+void setNumberStyle(const emscripten::val& node, const char* property, int value);
 void place(const emscripten::val& node, const Placement& place);
 void setClass(const emscripten::val& node, const char* className, bool present);
 bool hasClass(const emscripten::val& node, const char* className);

@@ -136,6 +136,11 @@ mergeInto(LibraryManager.library, {
         Emval.toValue(node).style.setProperty(UTF8ToString(property), pixels + "px");
     },
 
+    jsSetNumberStyle__deps: ["$Emval"],
+    jsSetNumberStyle: function (node, property, value) {
+        Emval.toValue(node).style.setProperty(UTF8ToString(property), String(value));
+    },
+
     jsPlace__deps: ["$Emval"],
     jsPlace: function (node, left, top, width, height) {
         const style = Emval.toValue(node).style;

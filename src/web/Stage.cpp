@@ -39,8 +39,8 @@ bool Stage::makeRoomFor(const Placement& needed)
     }
     m_room.width = std::max(m_room.width, needed.width);
     m_room.height = std::max(m_room.height, needed.height);
-    dom::setAttribute(m_node, "data-room-width", std::to_string(m_room.width));
-    dom::setAttribute(m_node, "data-room-height", std::to_string(m_room.height));
+    dom::setNumberAttribute(m_node, "data-room-width", m_room.width);
+    dom::setNumberAttribute(m_node, "data-room-height", m_room.height);
     dom::dispatch(m_node, "room");
     return true;
 }

@@ -34,11 +34,10 @@ WINDOWS_1252_EXTRAS = [
     0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122,
     0x0161, 0x203A, 0x0153, 0x017E, 0x0178,
 ]
-# The keypad's minus sign, drawn as the true minus.
+SHOWN_CHARACTERS = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + WINDOWS_1252_EXTRAS
+# The keypad's minus sign, drawn as the true minus, in the keys' face alone.
+KEYPAD_FACE = "Bold"
 KEYPAD_CHARACTERS = [0x2212]
-SHOWN_CHARACTERS = (
-    list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + WINDOWS_1252_EXTRAS + KEYPAD_CHARACTERS
-)
 # The keypad's rubbing-out key, which Liberation Sans has no glyph for: from DejaVu Sans, the
 # face the desktop's toolkit falls back on for it, a face of its own the page fetches only when a
 # key shows it.
@@ -264,6 +263,7 @@ def main():
         subset_font(
             arguments.fonts / f"LiberationSans-{face}.ttf",
             site / "fonts" / f"LiberationSans-{face}.woff2",
+            SHOWN_CHARACTERS + (KEYPAD_CHARACTERS if face == KEYPAD_FACE else []),
         )
     subset_font(
         arguments.symbol_fonts / f"{SYMBOL_FONT}.ttf",

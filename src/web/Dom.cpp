@@ -14,9 +14,12 @@ emscripten::EM_VAL jsCreate(const char* tag, const char* className);
 void jsAppend(emscripten::EM_VAL parent, emscripten::EM_VAL node);
 bool jsContains(emscripten::EM_VAL node, emscripten::EM_VAL other);
 void jsSetText(emscripten::EM_VAL node, const char* utf8, std::size_t length);
-emscripten::EM_VAL jsAddressParameter(const char* name);
-emscripten::EM_VAL jsStored(const char* key);
-void jsStore(const char* key, const char* utf8, std::size_t length);
+int jsAddressOnOff(const char* name);
+int jsStoredOnOff(const char* key);
+void jsStoreOnOff(const char* key, bool on);
+void jsSetNumberAttribute(emscripten::EM_VAL node, const char* name, int value);
+void jsRemoveAttribute(emscripten::EM_VAL node, const char* name);
+bool jsByFingerOrPen(emscripten::EM_VAL event);
 bool jsMediaMatches(const char* query);
 void jsSetAttribute(emscripten::EM_VAL node, const char* name, const char* utf8,
                     std::size_t length);
@@ -24,6 +27,7 @@ double jsNumberAttribute(emscripten::EM_VAL node, const char* name);
 void jsSetStyle(emscripten::EM_VAL node, const char* property, const char* utf8,
                 std::size_t length);
 void jsSetPixels(emscripten::EM_VAL node, const char* property, int pixels);
+void jsSetNumberStyle(emscripten::EM_VAL node, const char* property, int value);
 void jsPlace(emscripten::EM_VAL node, int left, int top, int width, int height);
 void jsSetFont(emscripten::EM_VAL node, int pixels, bool bold, bool italic, const char* colour,
                std::size_t length);
@@ -92,31 +96,30 @@ bool pageHidden()
 
 namespace {
 
-// A text the page handed over, or null.
-std::optional<std::string> optionalText(emscripten::EM_VAL handle)
+// As Dom.js answers: 1 on, 0 off, anything else nothing.
+std::optional<bool> onOff(int answer)
 {
-    const val text = val::take_ownership(handle);
-    if (text.isNull()) {
-        return std::nullopt;
+    if (answer == 0 || answer == 1) {
+        return answer == 1;
     }
-    return text.as<std::string>();
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> addressParameter(const char* name)
+std::optional<bool> addressOnOff(const char* name)
 {
-    return optionalText(jsAddressParameter(name));
+    return onOff(jsAddressOnOff(name));
 }
 
-std::optional<std::string> stored(const char* key)
+std::optional<bool> storedOnOff(const char* key)
 {
-    return optionalText(jsStored(key));
+    return onOff(jsStoredOnOff(key));
 }
 
-void store(const char* key, std::string_view value)
+void storeOnOff(const char* key, bool on)
 {
-    jsStore(key, value.data(), value.size());
+    jsStoreOnOff(key, on);
 }
 
 bool mediaMatches(const char* query)
@@ -169,9 +172,14 @@ void setAttribute(const val& node, const char* name, std::string_view value)
     jsSetAttribute(node.as_handle(), name, value.data(), value.size());
 }
 
+void setNumberAttribute(const val& node, const char* name, int value)
+{
+    jsSetNumberAttribute(node.as_handle(), name, value);
+}
+
 void removeAttribute(const val& node, const char* name)
 {
-    node.call<void>("removeAttribute", std::string(name));
+    jsRemoveAttribute(node.as_handle(), name);
 }
 
 double numberAttribute(const val& node, const char* name)
@@ -187,6 +195,11 @@ void setStyle(const val& node, const char* property, std::string_view value)
 void setPixels(const val& node, const char* property, int pixels)
 {
     jsSetPixels(node.as_handle(), property, pixels);
+}
+
+void setNumberStyle(const val& node, const char* property, int value)
+{
+    jsSetNumberStyle(node.as_handle(), property, value);
 }
 
 void place(const val& node, const Placement& place)
@@ -354,9 +367,9 @@ bool isTab(const val& keyEvent)
     return key(keyEvent) == "Tab" || keyEvent["code"].as<std::string>() == "Tab";
 }
 
-std::string pointerType(const val& pointerEvent)
+bool byFingerOrPen(const val& pointerEvent)
 {
-    return pointerEvent["pointerType"].as<std::string>();
+    return jsByFingerOrPen(pointerEvent.as_handle());
 }
 
 int button(const val& pointerEvent)

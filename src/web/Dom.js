@@ -69,27 +69,24 @@ mergeInto(LibraryManager.library, {
     // document the program starts on at build time (site/build-document.mjs) has none of them,
     // and is a mouse-only screen with nothing stored and nothing in its address. Storage may
     // throw (turned off, a private window, full): then nothing is kept.
-    jsAddressParameter__deps: ["$Emval"],
-    jsAddressParameter: function (name) {
+    // "1" on, "0" off: 1 and 0; anything else (nothing there) -1.
+    jsAddressOnOff: function (name) {
         const search = window.location ? window.location.search : "";
-        return Emval.toHandle(new URLSearchParams(search).get(UTF8ToString(name)));
+        return ["0", "1"].indexOf(new URLSearchParams(search).get(UTF8ToString(name)));
     },
 
-    jsStored__deps: ["$Emval"],
-    jsStored: function (key) {
-        let value = null;
+    jsStoredOnOff: function (key) {
         try {
-            value = window.localStorage ? window.localStorage.getItem(UTF8ToString(key)) : null;
+            return window.localStorage ? ["0", "1"].indexOf(window.localStorage.getItem(UTF8ToString(key))) : -1;
         } catch (refused) {
-            value = null;
+            return -1;
         }
-        return Emval.toHandle(value);
     },
 
-    jsStore: function (key, utf8, length) {
+    jsStoreOnOff: function (key, on) {
         try {
             if (window.localStorage) {
-                window.localStorage.setItem(UTF8ToString(key), UTF8ToString(utf8, length));
+                window.localStorage.setItem(UTF8ToString(key), on ? "1" : "0");
             }
         } catch (refused) {
             // Not kept: the choice lasts as long as the page.
@@ -98,6 +95,22 @@ mergeInto(LibraryManager.library, {
 
     jsMediaMatches: function (query) {
         return window.matchMedia ? window.matchMedia(UTF8ToString(query)).matches : false;
+    },
+
+    jsSetNumberAttribute__deps: ["$Emval"],
+    jsSetNumberAttribute: function (node, name, value) {
+        Emval.toValue(node).setAttribute(UTF8ToString(name), String(value));
+    },
+
+    jsRemoveAttribute__deps: ["$Emval"],
+    jsRemoveAttribute: function (node, name) {
+        Emval.toValue(node).removeAttribute(UTF8ToString(name));
+    },
+
+    jsByFingerOrPen__deps: ["$Emval"],
+    jsByFingerOrPen: function (event) {
+        const type = Emval.toValue(event).pointerType;
+        return type === "touch" || type === "pen";
     },
 
     jsSetAttribute__deps: ["$Emval"],
@@ -121,6 +134,11 @@ mergeInto(LibraryManager.library, {
     jsSetPixels__deps: ["$Emval"],
     jsSetPixels: function (node, property, pixels) {
         Emval.toValue(node).style.setProperty(UTF8ToString(property), pixels + "px");
+    },
+
+    jsSetNumberStyle__deps: ["$Emval"],
+    jsSetNumberStyle: function (node, property, value) {
+        Emval.toValue(node).style.setProperty(UTF8ToString(property), String(value));
     },
 
     jsPlace__deps: ["$Emval"],
@@ -183,47 +201,19 @@ mergeInto(LibraryManager.library, {
         setTimeout(() => node.dispatchEvent(new Event(name)), milliseconds);
     },
 
-    // The browser's own editing command first: it is the keyboard's typing, with the field's
-    // rules, its input events and its undo. Where an engine refuses it, the same by hand.
+    // The browser's own editing commands are the keyboard's typing, with the field's rules, its
+    // input events and its undo: Chromium, Firefox and WebKit all carry them out in a text field.
     jsTypeInFocusedField__deps: ["$Emval"],
     jsTypeInFocusedField: function (target, utf8, length) {
-        const field = Emval.toValue(target);
-        if (document.activeElement !== field) {
+        if (document.activeElement !== Emval.toValue(target)) {
             return;
         }
         const text = UTF8ToString(utf8, length);
-        let done = false;
-        try {
-            done = text ? document.execCommand("insertText", false, text) : document.execCommand("delete");
-        } catch (refused) {
-            done = false;
+        if (text) {
+            document.execCommand("insertText", false, text);
+        } else {
+            document.execCommand("delete");
         }
-        if (done) {
-            return;
-        }
-        const value = field.value;
-        let start = field.selectionStart || 0;
-        const end = field.selectionEnd || 0;
-        if (!text && start === end) {
-            if (start === 0) {
-                return;
-            }
-            // The whole character before the caret, of one or two UTF-16 units.
-            const low = value.charCodeAt(start - 1);
-            start -= start > 1 && low >= 0xdc00 && low <= 0xdfff ? 2 : 1;
-        }
-        const longest = field.maxLength;
-        if (text && longest >= 0 && value.length - (end - start) + text.length > longest) {
-            return;
-        }
-        field.setRangeText(text, start, end, "end");
-        field.dispatchEvent(
-            new InputEvent("input", {
-                bubbles: true,
-                inputType: text ? "insertText" : "deleteContentBackward",
-                data: text || null,
-            }),
-        );
     },
 
     jsHasFocus__deps: ["$Emval"],

@@ -13,12 +13,6 @@ namespace {
 constexpr int kClickDelivered = 300;
 constexpr const char* kTapEnded = "calcolo-tap-ended";
 
-bool isFingerOrPen(const val& event)
-{
-    const std::string type = dom::pointerType(event);
-    return type == "touch" || type == "pen";
-}
-
 } // namespace
 
 FirstTouch::FirstTouch(std::function<void()> touched) : m_touched(std::move(touched))
@@ -27,7 +21,7 @@ FirstTouch::FirstTouch(std::function<void()> touched) : m_touched(std::move(touc
     m_listeners.listen(
         page, "pointerdown",
         [this](const val& event) {
-            if (!m_told && isFingerOrPen(event)) {
+            if (!m_told && dom::byFingerOrPen(event)) {
                 m_pressed = true;
             }
         },
@@ -36,7 +30,7 @@ FirstTouch::FirstTouch(std::function<void()> touched) : m_touched(std::move(touc
         m_listeners.listen(
             page, end,
             [this, page](const val& event) {
-                if (m_pressed && !m_told && isFingerOrPen(event)) {
+                if (m_pressed && !m_told && dom::byFingerOrPen(event)) {
                     m_told = true;
                     dom::dispatchLater(page, kTapEnded, kClickDelivered);
                 }

@@ -172,7 +172,7 @@ void FormSection::hide()
 void FormSection::raise()
 {
     if (const std::optional<int> layer = m_stack.raise(this)) {
-        dom::setStyle(m_node, "z-index", std::to_string(*layer));
+        dom::setNumberStyle(m_node, "z-index", *layer);
     }
 }
 

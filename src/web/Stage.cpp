@@ -39,8 +39,8 @@ bool Stage::makeRoomFor(const Placement& needed)
     }
     m_room.width = std::max(m_room.width, needed.width);
     m_room.height = std::max(m_room.height, needed.height);
-    dom::setAttribute(m_node, "data-room-width", std::to_string(m_room.width));
-    dom::setAttribute(m_node, "data-room-height", std::to_string(m_room.height));
+    dom::setNumberAttribute(m_node, "data-room-width", m_room.width);
+    dom::setNumberAttribute(m_node, "data-room-height", m_room.height);
     dom::dispatch(m_node, "room");
     return true;
 }
@@ -52,10 +52,10 @@ bool Stage::fitInto(const std::optional<Placement>& screenPart)
     }
     m_screenPart = screenPart;
     if (screenPart.has_value()) {
-        dom::setAttribute(m_node, "data-part-left", std::to_string(screenPart->left));
-        dom::setAttribute(m_node, "data-part-top", std::to_string(screenPart->top));
-        dom::setAttribute(m_node, "data-part-width", std::to_string(screenPart->width));
-        dom::setAttribute(m_node, "data-part-height", std::to_string(screenPart->height));
+        dom::setNumberAttribute(m_node, "data-part-left", screenPart->left);
+        dom::setNumberAttribute(m_node, "data-part-top", screenPart->top);
+        dom::setNumberAttribute(m_node, "data-part-width", screenPart->width);
+        dom::setNumberAttribute(m_node, "data-part-height", screenPart->height);
     } else {
         for (const char* side :
              {"data-part-left", "data-part-top", "data-part-width", "data-part-height"}) {

@@ -8,29 +8,10 @@
 
 using emscripten::val;
 
-namespace {
-
-constexpr const char* kOn = "1";
-constexpr const char* kOff = "0";
-
-// "1" or "0"; anything else says nothing.
-std::optional<bool> onOff(const std::optional<std::string>& text)
-{
-    if (text == kOn) {
-        return true;
-    }
-    if (text == kOff) {
-        return false;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 TeacherSwitch::TeacherSwitch(const Names& names, bool suggested,
                              std::function<void(bool on)> changed)
-    : m_names(names), m_choice{onOff(dom::addressParameter(names.parameter)),
-                               onOff(dom::stored(names.storageKey)), suggested},
+    : m_names(names), m_choice{dom::addressOnOff(names.parameter),
+                               dom::storedOnOff(names.storageKey), suggested},
       m_changed(std::move(changed)), m_button(dom::byId(names.buttonId))
 {
     // As the keypad's keys, it leaves the focus where the child has it: the window stays active.
@@ -86,7 +67,7 @@ void TeacherSwitch::turn()
         m_choice.forced = on;
     } else {
         m_choice.remembered = on;
-        dom::store(m_names.storageKey, on ? kOn : kOff);
+        dom::storeOnOff(m_names.storageKey, on);
     }
     update(wasOn);
 }

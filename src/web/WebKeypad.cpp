@@ -3,7 +3,6 @@
 #include "frame/Keypad.h"
 #include "web/Dom.h"
 
-#include <string>
 #include <utility>
 
 using emscripten::val;
@@ -25,29 +24,50 @@ void WebKeypad::build()
         return;
     }
     m_built = true;
-    const auto keys = Keypad::keys();
-    for (std::size_t index = 0; index < keys.size(); ++index) {
+    for (const KeypadKey& each : Keypad::keys()) {
         val key = dom::create("button", "key");
+        dom::setClass(key, "erase", each.stroke == KeyStroke::Backspace);
         dom::setAttribute(key, "type", "button");
         dom::setAttribute(key, "tabindex", "-1");
-        dom::setAttribute(key, "aria-label", keys[index].name);
-        dom::setText(key, keys[index].caption);
-        // The press would take the focus from the entry field: refused, for a finger (its
-        // pointerdown) and a mouse (its mousedown) alike. The click still comes.
-        m_listeners.listen(key, "pointerdown", [key](const val& event) {
-            dom::preventDefault(event);
-            if (dom::button(event) == kPrimaryButton) {
-                dom::setClass(key, "pressed", true);
+        dom::setAttribute(key, "aria-label", each.name);
+        dom::setText(key, each.caption);
+        dom::append(m_node, key);
+        m_keys.push_back(std::move(key));
+    }
+    // The press would take the focus from the entry field: refused, for a finger (its
+    // pointerdown) and a mouse (its mousedown) alike, on a key or between the keys. The click
+    // still comes.
+    m_listeners.listen(m_node, "pointerdown", [this](const val& event) {
+        dom::preventDefault(event);
+        const std::optional<std::size_t> key = keyOf(event);
+        if (key.has_value() && dom::button(event) == kPrimaryButton) {
+            dom::setClass(m_keys[*key], "pressed", true);
+        }
+    });
+    m_listeners.listen(m_node, "mousedown", [](const val& event) { dom::preventDefault(event); });
+    for (const char* end : {"pointerup", "pointerout", "pointercancel"}) {
+        m_listeners.listen(m_node, end, [this](const val& event) {
+            if (const std::optional<std::size_t> key = keyOf(event)) {
+                dom::setClass(m_keys[*key], "pressed", false);
             }
         });
-        m_listeners.listen(key, "mousedown", [](const val& event) { dom::preventDefault(event); });
-        for (const char* end : {"pointerup", "pointerleave", "pointercancel"}) {
-            m_listeners.listen(key, end,
-                               [key](const val&) { dom::setClass(key, "pressed", false); });
-        }
-        m_listeners.listen(key, "click", [this, index](const val&) { m_pressed(index); });
-        dom::append(m_node, key);
     }
+    m_listeners.listen(m_node, "click", [this](const val& event) {
+        if (const std::optional<std::size_t> key = keyOf(event)) {
+            m_pressed(*key);
+        }
+    });
+}
+
+std::optional<std::size_t> WebKeypad::keyOf(const val& event) const
+{
+    const val target = dom::target(event);
+    for (std::size_t index = 0; index < m_keys.size(); ++index) {
+        if (m_keys[index].strictlyEquals(target)) {
+            return index;
+        }
+    }
+    return std::nullopt;
 }
 
 void WebKeypad::place(const KeypadRoom& room)
@@ -78,6 +98,5 @@ void WebKeypad::layOut()
     dom::setPixels(m_node, "--key-size", m_room->keySize);
     dom::setPixels(m_node, "--key-gap", m_room->gap);
     dom::setPixels(m_node, "--key-caption", Keypad::captionPixels(m_room->keySize));
-    dom::setAttribute(m_node, "data-side", m_room->side == KeypadSide::Right ? "right" : "below");
     dom::setHidden(m_node, false);
 }

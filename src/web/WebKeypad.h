@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The drill's keypad in the page (#keypad, site/index.html): the frame's twelve keys as buttons
 // with the windows' classic faces, where and as large as the frame says. A key never takes the
@@ -32,9 +33,12 @@ public:
 private:
     void build();
     void layOut();
+    // The key the event is on, by its place among the frame's keys; none between the keys.
+    std::optional<std::size_t> keyOf(const emscripten::val& event) const;
 
     std::function<void(std::size_t key)> m_pressed;
     emscripten::val m_node;
+    std::vector<emscripten::val> m_keys;
     std::optional<KeypadRoom> m_room;
     bool m_wanted = false;
     bool m_built = false;

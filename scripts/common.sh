@@ -39,10 +39,10 @@ PACKAGE_PACKAGES=(dpkg-dev)
 # What building the browser edition needs: emscripten (whose optimizer runs
 # on node and wants the acorn module), the font tools that subset the fonts,
 # the fonts themselves, libwebp's tools for the pictures, and terser for the
-# scripts.
+# scripts; DejaVu for the one keypad symbol Liberation lacks.
 WEB_PACKAGES=(
     cmake ninja-build emscripten node-acorn
-    python3-fonttools python3-brotli fonts-liberation2 webp node-terser
+    python3-fonttools python3-brotli fonts-liberation2 fonts-dejavu-core webp node-terser
 )
 
 # node and npm from Debian, unless some node and npm are already there (a

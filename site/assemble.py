@@ -35,9 +35,17 @@ WINDOWS_1252_EXTRAS = [
     0x0161, 0x203A, 0x0153, 0x017E, 0x0178,
 ]
 SHOWN_CHARACTERS = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + WINDOWS_1252_EXTRAS
+# The keypad's minus sign, drawn as the true minus, in the keys' face alone.
+KEYPAD_FACE = "Bold"
+KEYPAD_CHARACTERS = [0x2212]
+# The keypad's rubbing-out key, which Liberation Sans has no glyph for: from DejaVu Sans, the
+# face the desktop's toolkit falls back on for it, a face of its own the page fetches only when a
+# key shows it.
+SYMBOL_FONT = "DejaVuSans-Bold"
+SYMBOL_CHARACTERS = [0x232B]
 
 
-def subset_font(source, target):
+def subset_font(source, target, characters=SHOWN_CHARACTERS):
     options = font_subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -50,7 +58,7 @@ def subset_font(source, target):
     options.drop_tables = options.drop_tables + ["FFTM"]
     font = font_subset.load_font(str(source), options)
     subsetter = font_subset.Subsetter(options)
-    subsetter.populate(unicodes=SHOWN_CHARACTERS)
+    subsetter.populate(unicodes=characters)
     subsetter.subset(font)
     font_subset.save_font(font, str(target), options)
 
@@ -218,6 +226,7 @@ def main():
     parser.add_argument("--sources", type=pathlib.Path, required=True, help="the site's own files")
     parser.add_argument("--resources", type=pathlib.Path, required=True)
     parser.add_argument("--fonts", type=pathlib.Path, required=True)
+    parser.add_argument("--symbol-fonts", type=pathlib.Path, required=True, help="DejaVu's")
     parser.add_argument("--module", type=pathlib.Path, required=True, help="the compiled .js")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     arguments = parser.parse_args()
@@ -254,7 +263,13 @@ def main():
         subset_font(
             arguments.fonts / f"LiberationSans-{face}.ttf",
             site / "fonts" / f"LiberationSans-{face}.woff2",
+            SHOWN_CHARACTERS + (KEYPAD_CHARACTERS if face == KEYPAD_FACE else []),
         )
+    subset_font(
+        arguments.symbol_fonts / f"{SYMBOL_FONT}.ttf",
+        site / "fonts" / f"{SYMBOL_FONT}.woff2",
+        SYMBOL_CHARACTERS,
+    )
     for size in (192, 512):
         shutil.copyfile(
             arguments.resources / "app-icons" / f"icon-{size}.png", site / "icons" / f"icon-{size}.png"

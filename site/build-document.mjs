@@ -74,6 +74,9 @@ export class Node {
     get textContent() {
         return this.text + this.children.map((child) => child.textContent).join("");
     }
+    removeAttribute(name) {
+        this.attributes.delete(name);
+    }
     setAttribute(name, value) {
         this.attributes.set(name, String(value));
         if (name === "id") {
@@ -241,9 +244,15 @@ export function pageBeforeProgram(stageSize) {
     stage.clientWidth = stageSize;
     stage.clientHeight = stageSize;
     stage.offsetWidth = stageSize;
-    const pageIds = ["ended", "restart", "errorbox", "errorbox-caption", "errorbox-message", "errorbox-ok"];
+    // The teacher's switches and the keypad's place are there too: at build time the screen has
+    // no touch, nothing is stored and the address says nothing, so no keypad shows.
+    const pageIds = [
+        "ended", "restart", "errorbox", "errorbox-caption", "errorbox-message", "errorbox-ok",
+        "switches", "keypad-switch", "voice-switch", "keypad",
+    ];
+    const tags = { errorbox: "dialog", "keypad-switch": "button", "voice-switch": "button" };
     for (const id of pageIds) {
-        document.element(id === "errorbox" ? "dialog" : "div", id);
+        document.element(tags[id] ?? "div", id);
     }
     return { document, stage };
 }

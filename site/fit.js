@@ -15,19 +15,34 @@
     // in one direction: on a board the drill is as large as the screen allows, on a phone it
     // shrinks just enough to show both windows whole. The program then keeps its windows to the
     // new stage.
+    // While the drill's keypad shows, the program gives the part of the screen beside it that is
+    // the windows' (data-part-*): the stage is fitted into that part alone, in the same way.
     function fitStage() {
         const width = root.clientWidth;
         const height = root.clientHeight;
-        const roomWidth = Number(stage.dataset.roomWidth) || width;
-        const roomHeight = Number(stage.dataset.roomHeight) || height;
-        const fitted = heldScale ?? Math.min(width / roomWidth, height / roomHeight);
+        const part = stage.dataset.partWidth ? stage.dataset : null;
+        const partWidth = part ? Number(part.partWidth) : width;
+        const partHeight = part ? Number(part.partHeight) : height;
+        const roomWidth = Number(stage.dataset.roomWidth) || partWidth;
+        const roomHeight = Number(stage.dataset.roomHeight) || partHeight;
+        const fitted = heldScale ?? Math.min(partWidth / roomWidth, partHeight / roomHeight);
         // A page with no size yet (a tab opened in the background) keeps the design's.
         const scale = Number.isFinite(fitted) && fitted > 0 ? fitted : 1;
         root.style.setProperty("--stage-scale", String(scale));
         // In whole pixels of its own, as the program reads its size (clientWidth): a window the
         // page centres on it stands where the program centres it, not a pixel off.
-        root.style.setProperty("--stage-width", `${Math.round(width / scale)}px`);
-        root.style.setProperty("--stage-height", `${Math.round(height / scale)}px`);
+        root.style.setProperty("--stage-width", `${Math.round(partWidth / scale)}px`);
+        root.style.setProperty("--stage-height", `${Math.round(partHeight / scale)}px`);
+        if (part) {
+            root.style.setProperty("--stage-left", `${Number(part.partLeft) || 0}px`);
+            root.style.setProperty("--stage-top", `${Number(part.partTop) || 0}px`);
+        } else {
+            root.style.removeProperty("--stage-left");
+            root.style.removeProperty("--stage-top");
+        }
+        // The screen it was fitted on, which the program places the keypad on.
+        stage.dataset.screenWidth = String(width);
+        stage.dataset.screenHeight = String(height);
         stage.dispatchEvent(new Event("fitted"));
     }
 

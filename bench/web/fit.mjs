@@ -33,7 +33,8 @@ try {
     for (const screen of kScreens) {
         const { page } = await openPage(browser, server.origin, screen);
         await page.setViewport(viewportOf(screen));
-        await loadSite(page, server.origin);
+        // The windows' own fit, as the suite checks it; with the keypad: keypad.mjs.
+        await loadSite(page, server.origin, { keypad: false });
         await page.evaluate(() => document.fonts.ready);
         await new Drill(page).exercise("SpeedButton1", "5", "7", "12");
         await settled(page);

@@ -66,10 +66,12 @@ async function startServer(site) {
 }
 
 const { values } = parseArgs({
-    options: { site: { type: "string" }, runs: { type: "string", default: "3" } },
+    // The drill's address asks what else (?tastierino=1: the keypad shown whatever Lighthouse's
+    // phone reports of its pointer).
+    options: { site: { type: "string" }, runs: { type: "string", default: "3" }, query: { type: "string", default: "" } },
 });
 if (!values.site) {
-    console.error("usage: lighthouse.mjs --site FOLDER [--runs N]");
+    console.error("usage: lighthouse.mjs --site FOLDER [--runs N] [--query ?tastierino=1]");
     process.exit(2);
 }
 
@@ -132,7 +134,7 @@ async function audit(address) {
     }
 }
 
-const pages = { drill: `${server.origin}/`, static: `${server.origin}/static.html` };
+const pages = { drill: `${server.origin}/${values.query}`, static: `${server.origin}/static.html` };
 const results = { drill: [], static: [] };
 try {
     for (let run = 0; run < Number(values.runs); run += 1) {

@@ -25,7 +25,9 @@ void Form::closeWindow()
 
 void Form::missingElement(std::string_view name)
 {
-    std::fprintf(stderr, "The window design has no element named %.*s\n",
-                 static_cast<int>(name.size()), name.data());
+    // Written piece by piece: a format would bring the whole of printf into the browser's module.
+    std::fputs("The window design has no element named ", stderr);
+    std::fwrite(name.data(), 1, name.size(), stderr);
+    std::fputc('\n', stderr);
     std::abort();
 }

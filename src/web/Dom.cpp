@@ -14,12 +14,20 @@ emscripten::EM_VAL jsCreate(const char* tag, const char* className);
 void jsAppend(emscripten::EM_VAL parent, emscripten::EM_VAL node);
 bool jsContains(emscripten::EM_VAL node, emscripten::EM_VAL other);
 void jsSetText(emscripten::EM_VAL node, const char* utf8, std::size_t length);
+int jsAddressOnOff(const char* name);
+int jsStoredOnOff(const char* key);
+void jsStoreOnOff(const char* key, bool on);
+void jsSetNumberAttribute(emscripten::EM_VAL node, const char* name, int value);
+void jsRemoveAttribute(emscripten::EM_VAL node, const char* name);
+bool jsByFingerOrPen(emscripten::EM_VAL event);
+bool jsMediaMatches(const char* query);
 void jsSetAttribute(emscripten::EM_VAL node, const char* name, const char* utf8,
                     std::size_t length);
 double jsNumberAttribute(emscripten::EM_VAL node, const char* name);
 void jsSetStyle(emscripten::EM_VAL node, const char* property, const char* utf8,
                 std::size_t length);
 void jsSetPixels(emscripten::EM_VAL node, const char* property, int pixels);
+void jsSetNumberStyle(emscripten::EM_VAL node, const char* property, int value);
 void jsPlace(emscripten::EM_VAL node, int left, int top, int width, int height);
 void jsSetFont(emscripten::EM_VAL node, int pixels, bool bold, bool italic, const char* colour,
                std::size_t length);
@@ -29,6 +37,8 @@ void jsSetHidden(emscripten::EM_VAL node, bool hidden);
 void jsSetDraggable(emscripten::EM_VAL node, bool draggable);
 double jsScaleOnScreen(emscripten::EM_VAL node);
 void jsDispatch(emscripten::EM_VAL node, const char* type);
+void jsDispatchLater(emscripten::EM_VAL node, const char* type, int milliseconds);
+void jsTypeInFocusedField(emscripten::EM_VAL field, const char* utf8, std::size_t length);
 bool jsHasFocus(emscripten::EM_VAL node);
 bool jsContainsFocus(emscripten::EM_VAL node);
 void jsSetValue(emscripten::EM_VAL field, const char* utf8, std::size_t length);
@@ -84,6 +94,39 @@ bool pageHidden()
     return document()["visibilityState"].as<std::string>() == "hidden";
 }
 
+namespace {
+
+// As Dom.js answers: 1 on, 0 off, anything else nothing.
+std::optional<bool> onOff(int answer)
+{
+    if (answer == 0 || answer == 1) {
+        return answer == 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> addressOnOff(const char* name)
+{
+    return onOff(jsAddressOnOff(name));
+}
+
+std::optional<bool> storedOnOff(const char* key)
+{
+    return onOff(jsStoredOnOff(key));
+}
+
+void storeOnOff(const char* key, bool on)
+{
+    jsStoreOnOff(key, on);
+}
+
+bool mediaMatches(const char* query)
+{
+    return jsMediaMatches(query);
+}
+
 std::string lowerCase(std::string_view utf8)
 {
     return val(std::string(utf8)).call<std::string>("toLowerCase");
@@ -129,6 +172,16 @@ void setAttribute(const val& node, const char* name, std::string_view value)
     jsSetAttribute(node.as_handle(), name, value.data(), value.size());
 }
 
+void setNumberAttribute(const val& node, const char* name, int value)
+{
+    jsSetNumberAttribute(node.as_handle(), name, value);
+}
+
+void removeAttribute(const val& node, const char* name)
+{
+    jsRemoveAttribute(node.as_handle(), name);
+}
+
 double numberAttribute(const val& node, const char* name)
 {
     return jsNumberAttribute(node.as_handle(), name);
@@ -142,6 +195,11 @@ void setStyle(const val& node, const char* property, std::string_view value)
 void setPixels(const val& node, const char* property, int pixels)
 {
     jsSetPixels(node.as_handle(), property, pixels);
+}
+
+void setNumberStyle(const val& node, const char* property, int value)
+{
+    jsSetNumberStyle(node.as_handle(), property, value);
 }
 
 void place(const val& node, const Placement& place)
@@ -192,6 +250,11 @@ double scaleOnScreen(const val& node)
 void dispatch(const val& node, const char* type)
 {
     jsDispatch(node.as_handle(), type);
+}
+
+void dispatchLater(const val& node, const char* type, int milliseconds)
+{
+    jsDispatchLater(node.as_handle(), type, milliseconds);
 }
 
 val activeElement()
@@ -248,6 +311,11 @@ void setSelection(const val& field, const Selection& selection)
                    static_cast<int>(selection.direction));
 }
 
+void typeInFocusedField(const val& field, std::string_view utf8)
+{
+    jsTypeInFocusedField(field.as_handle(), utf8.data(), utf8.size());
+}
+
 void showModal(const val& dialog)
 {
     dialog.call<void>("showModal");
@@ -297,6 +365,11 @@ Modifiers modifiers(const val& event)
 bool isTab(const val& keyEvent)
 {
     return key(keyEvent) == "Tab" || keyEvent["code"].as<std::string>() == "Tab";
+}
+
+bool byFingerOrPen(const val& pointerEvent)
+{
+    return jsByFingerOrPen(pointerEvent.as_handle());
 }
 
 int button(const val& pointerEvent)

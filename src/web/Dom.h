@@ -4,6 +4,7 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,16 @@ emscripten::val byId(const char* id);
 emscripten::val root();
 // Whether the page is out of sight (another tab, the browser minimised).
 bool pageHidden();
+// On ("1") or off ("0") as the page's address says of the parameter (`?name=1`); none where it
+// names none, or gives it another value.
+std::optional<bool> addressOnOff(const char* name);
+// On or off as the page stored it on this device under the key; none where it stored nothing, or
+// where the browser keeps no storage for it (a private window, storage turned off).
+std::optional<bool> storedOnOff(const char* key);
+// Kept on this device ("1" or "0"), where the browser lets it; else forgotten with the page.
+void storeOnOff(const char* key, bool on);
+// Whether the screen answers the media query ("(pointer: coarse)").
+bool mediaMatches(const char* query);
 // Lower case by the browser's full Unicode rules.
 std::string lowerCase(std::string_view utf8);
 
@@ -41,10 +52,14 @@ void appendText(const emscripten::val& node, std::string_view utf8);
 // All the text in the node.
 std::string text(const emscripten::val& node);
 void setAttribute(const emscripten::val& node, const char* name, std::string_view value);
+void setNumberAttribute(const emscripten::val& node, const char* name, int value);
+void removeAttribute(const emscripten::val& node, const char* name);
 // The attribute read as a number: 0 where the node has none, not a number where it is no number.
 double numberAttribute(const emscripten::val& node, const char* name);
 void setStyle(const emscripten::val& node, const char* property, std::string_view value);
 void setPixels(const emscripten::val& node, const char* property, int pixels);
+// A property that takes a bare number (z-index).
+void setNumberStyle(const emscripten::val& node, const char* property, int value);
 void place(const emscripten::val& node, const Placement& place);
 void setClass(const emscripten::val& node, const char* className, bool present);
 bool hasClass(const emscripten::val& node, const char* className);
@@ -62,6 +77,8 @@ Placement clientArea(const emscripten::val& node);
 double scaleOnScreen(const emscripten::val& node);
 // Tells the page's scripts: an event of that type, with nothing more, on the node.
 void dispatch(const emscripten::val& node, const char* type);
+// The same, once that many milliseconds have passed.
+void dispatchLater(const emscripten::val& node, const char* type, int milliseconds);
 
 // The focus.
 // The element with the focus; null or the page's body where none has it.
@@ -92,6 +109,12 @@ struct Selection
 Selection selection(const emscripten::val& field);
 void setSelection(const emscripten::val& field, const Selection& selection);
 
+// What the keyboard's key does in the focused field: types the text in place of the selection, the
+// caret after it (Character), or rubs out the selection, else the character before the caret
+// (Backspace, an empty text); by the field's own rules (a longest text), telling the page as the
+// keyboard's typing does (an input event, a step to undo). Nothing where the field has no focus.
+void typeInFocusedField(const emscripten::val& field, std::string_view utf8);
+
 // A modal dialog.
 void showModal(const emscripten::val& dialog);
 void closeDialog(const emscripten::val& dialog);
@@ -115,6 +138,8 @@ Modifiers modifiers(const emscripten::val& event);
 // Tab, with or without Shift. WebKit gives Shift+Tab the key "Unidentified" and only its code
 // says Tab: read by the key alone, it would pass to the browser's own navigation.
 bool isTab(const emscripten::val& keyEvent);
+// Whether a finger or a pen pressed, not a mouse.
+bool byFingerOrPen(const emscripten::val& pointerEvent);
 // The mouse button that went down or up (0: the primary, or a finger).
 int button(const emscripten::val& pointerEvent);
 struct Point

@@ -65,6 +65,54 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    // The page's address, its storage and its screen, read through the browser's window: the
+    // document the program starts on at build time (site/build-document.mjs) has none of them,
+    // and is a mouse-only screen with nothing stored and nothing in its address. Storage may
+    // throw (turned off, a private window, full): then nothing is kept.
+    // "1" on, "0" off: 1 and 0; anything else (nothing there) -1.
+    jsAddressOnOff: function (name) {
+        const search = window.location ? window.location.search : "";
+        return ["0", "1"].indexOf(new URLSearchParams(search).get(UTF8ToString(name)));
+    },
+
+    jsStoredOnOff: function (key) {
+        try {
+            return window.localStorage ? ["0", "1"].indexOf(window.localStorage.getItem(UTF8ToString(key))) : -1;
+        } catch (refused) {
+            return -1;
+        }
+    },
+
+    jsStoreOnOff: function (key, on) {
+        try {
+            if (window.localStorage) {
+                window.localStorage.setItem(UTF8ToString(key), on ? "1" : "0");
+            }
+        } catch (refused) {
+            // Not kept: the choice lasts as long as the page.
+        }
+    },
+
+    jsMediaMatches: function (query) {
+        return window.matchMedia ? window.matchMedia(UTF8ToString(query)).matches : false;
+    },
+
+    jsSetNumberAttribute__deps: ["$Emval"],
+    jsSetNumberAttribute: function (node, name, value) {
+        Emval.toValue(node).setAttribute(UTF8ToString(name), String(value));
+    },
+
+    jsRemoveAttribute__deps: ["$Emval"],
+    jsRemoveAttribute: function (node, name) {
+        Emval.toValue(node).removeAttribute(UTF8ToString(name));
+    },
+
+    jsByFingerOrPen__deps: ["$Emval"],
+    jsByFingerOrPen: function (event) {
+        const type = Emval.toValue(event).pointerType;
+        return type === "touch" || type === "pen";
+    },
+
     jsSetAttribute__deps: ["$Emval"],
     jsSetAttribute: function (node, name, utf8, length) {
         Emval.toValue(node).setAttribute(UTF8ToString(name), UTF8ToString(utf8, length));
@@ -86,6 +134,11 @@ mergeInto(LibraryManager.library, {
     jsSetPixels__deps: ["$Emval"],
     jsSetPixels: function (node, property, pixels) {
         Emval.toValue(node).style.setProperty(UTF8ToString(property), pixels + "px");
+    },
+
+    jsSetNumberStyle__deps: ["$Emval"],
+    jsSetNumberStyle: function (node, property, value) {
+        Emval.toValue(node).style.setProperty(UTF8ToString(property), String(value));
     },
 
     jsPlace__deps: ["$Emval"],
@@ -139,6 +192,28 @@ mergeInto(LibraryManager.library, {
     jsDispatch__deps: ["$Emval"],
     jsDispatch: function (node, type) {
         Emval.toValue(node).dispatchEvent(new Event(UTF8ToString(type)));
+    },
+
+    jsDispatchLater__deps: ["$Emval"],
+    jsDispatchLater: function (target, type, milliseconds) {
+        const node = Emval.toValue(target);
+        const name = UTF8ToString(type);
+        setTimeout(() => node.dispatchEvent(new Event(name)), milliseconds);
+    },
+
+    // The browser's own editing commands are the keyboard's typing, with the field's rules, its
+    // input events and its undo: Chromium, Firefox and WebKit all carry them out in a text field.
+    jsTypeInFocusedField__deps: ["$Emval"],
+    jsTypeInFocusedField: function (target, utf8, length) {
+        if (document.activeElement !== Emval.toValue(target)) {
+            return;
+        }
+        const text = UTF8ToString(utf8, length);
+        if (text) {
+            document.execCommand("insertText", false, text);
+        } else {
+            document.execCommand("delete");
+        }
     },
 
     jsHasFocus__deps: ["$Emval"],

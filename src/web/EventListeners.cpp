@@ -43,12 +43,11 @@ EventListeners::~EventListeners()
     }
 }
 
-void EventListeners::listen(const val& target, const std::string& type, Callback callback,
-                            bool capture)
+void EventListeners::listen(const val& target, const char* type, Callback callback, bool capture)
 {
     const int id = nextId();
     callbacks().emplace(id, std::move(callback));
-    m_entries.emplace_back(jsListen(target.as_handle(), type.c_str(), id, capture), id);
+    m_entries.emplace_back(jsListen(target.as_handle(), type, id, capture), id);
 }
 
 void EventListeners::dispatch(int id, const val& event)

@@ -22,7 +22,7 @@ public:
     EventListeners& operator=(const EventListeners&) = delete;
 
     // capture: run before the listeners of the target and of the elements in between.
-    void listen(const emscripten::val& target, const std::string& type, Callback callback,
+    void listen(const emscripten::val& target, const char* type, Callback callback,
                 bool capture = false);
 
     // Where every listener arrives. Nothing thrown gets past it into the browser's dispatch: an

@@ -128,6 +128,19 @@ WebElement* FormSection::element(std::string_view name) const
     return found.has_value() ? m_elements[*found].get() : nullptr;
 }
 
+WebElement* FormSection::focusedElement() const
+{
+    const std::optional<std::size_t> found = indexOfNode(m_elements, dom::activeElement());
+    return found.has_value() ? m_elements[*found].get() : nullptr;
+}
+
+void FormSection::keypadShows(bool shows)
+{
+    for (const auto& element : m_elements) {
+        element->keypadShows(shows);
+    }
+}
+
 void FormSection::moveTo(int left, int top)
 {
     m_left = left;
@@ -159,7 +172,7 @@ void FormSection::hide()
 void FormSection::raise()
 {
     if (const std::optional<int> layer = m_stack.raise(this)) {
-        dom::setStyle(m_node, "z-index", std::to_string(*layer));
+        dom::setNumberStyle(m_node, "z-index", *layer);
     }
 }
 

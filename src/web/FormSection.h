@@ -44,6 +44,9 @@ public:
 
     // The element the design names, or null.
     WebElement* element(std::string_view name) const;
+    // The element with the focus, or null where none of this window's has it.
+    WebElement* focusedElement() const;
+    void keypadShows(bool shows);
 
     void moveTo(int left, int top);
     Placement place() const;

@@ -39,8 +39,34 @@ bool Stage::makeRoomFor(const Placement& needed)
     }
     m_room.width = std::max(m_room.width, needed.width);
     m_room.height = std::max(m_room.height, needed.height);
-    dom::setAttribute(m_node, "data-room-width", std::to_string(m_room.width));
-    dom::setAttribute(m_node, "data-room-height", std::to_string(m_room.height));
+    dom::setNumberAttribute(m_node, "data-room-width", m_room.width);
+    dom::setNumberAttribute(m_node, "data-room-height", m_room.height);
     dom::dispatch(m_node, "room");
     return true;
+}
+
+bool Stage::fitInto(const std::optional<Placement>& screenPart)
+{
+    if (screenPart == m_screenPart) {
+        return false;
+    }
+    m_screenPart = screenPart;
+    if (screenPart.has_value()) {
+        dom::setNumberAttribute(m_node, "data-part-left", screenPart->left);
+        dom::setNumberAttribute(m_node, "data-part-top", screenPart->top);
+        dom::setNumberAttribute(m_node, "data-part-width", screenPart->width);
+        dom::setNumberAttribute(m_node, "data-part-height", screenPart->height);
+    } else {
+        for (const char* side :
+             {"data-part-left", "data-part-top", "data-part-width", "data-part-height"}) {
+            dom::removeAttribute(m_node, side);
+        }
+    }
+    dom::dispatch(m_node, "room");
+    return true;
+}
+
+Placement Stage::screen() const
+{
+    return {0, 0, roomSide(m_node, "data-screen-width"), roomSide(m_node, "data-screen-height")};
 }

@@ -4,6 +4,8 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
+
 // The stage the windows stand on, and its size in its own pixels. The page scales the stage to
 // fit the screen around the room the windows need (site/fit.js). The page the build wrote
 // (site/prerender.mjs) makes room for the start windows already, and is fitted to that room
@@ -24,9 +26,15 @@ public:
     // needs more room than the stage has. A refit forces a layout of the page then and there.
     // True if it asked: the page has fitted the stage anew when this returns.
     bool makeRoomFor(const Placement& needed);
+    // Asks the page to fit the stage into that part of the screen from now on (beside the
+    // keypad), or into the whole screen again; at once, if that is a change. True if it asked.
+    bool fitInto(const std::optional<Placement>& screenPart);
+    // The screen the page last fitted the stage on, in CSS pixels.
+    Placement screen() const;
 
 private:
     emscripten::val m_node;
     Placement m_area{};
     Placement m_room{};
+    std::optional<Placement> m_screenPart;
 };

@@ -32,6 +32,9 @@ public:
     // Whether it can take the focus, or be clicked, now.
     bool isAble() const;
 
+    // While the drill's keypad shows, a field asks for no keyboard of the system's.
+    virtual void keypadShows(bool) {}
+
     // The element as the frame's handlers see it.
     virtual Element& frameElement() = 0;
 

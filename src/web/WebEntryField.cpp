@@ -7,7 +7,7 @@ WebEntryField::WebEntryField(const ElementDesign& design, const val& client, con
 {
     dom::place(node(), design.place);
     dom::setAttribute(node(), "type", "text");
-    dom::setAttribute(node(), "inputmode", "numeric");
+    keypadShows(false);
     dom::setAttribute(node(), "autocomplete", "off");
     dom::setAttribute(node(), "autocapitalize", "off");
     dom::setAttribute(node(), "spellcheck", "false");
@@ -49,6 +49,16 @@ void WebEntryField::setText(std::string_view text)
 void WebEntryField::setColour(const Colour& background)
 {
     dom::setStyle(node(), "background-color", dom::cssColour(background));
+}
+
+void WebEntryField::type(const KeypadKey& key)
+{
+    dom::typeInFocusedField(node(), key.stroke == KeyStroke::Backspace ? "" : key.typed);
+}
+
+void WebEntryField::keypadShows(bool shows)
+{
+    dom::setAttribute(node(), "inputmode", shows ? "none" : "numeric");
 }
 
 void WebEntryField::giveFocus()

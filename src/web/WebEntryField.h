@@ -10,7 +10,8 @@
 // An entry field: a text input. Focus from the program or from Tab selects the whole text, as
 // the desktop does; a click places the caret where it lands; focus given back when a window
 // becomes active again (it comes from outside the window) leaves the selection as the child left
-// it. On a touch screen it asks for the keyboard with digits.
+// it. On a touch screen it asks for the keyboard with digits, and for none while the drill's
+// own keypad shows.
 class WebEntryField : public WebKind<EntryField>
 {
 public:
@@ -23,7 +24,9 @@ public:
 
     // From the program: selects the whole text unless the field has the focus already.
     void giveFocus() override;
-    void type(const KeypadKey&) override {}
+    // As the keyboard's own key in the field, the focus staying here.
+    void type(const KeypadKey& key) override;
+    void keypadShows(bool shows) override;
 
 private:
     bool m_pointerFocus = false;

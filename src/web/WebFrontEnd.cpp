@@ -1,5 +1,6 @@
 #include "web/WebFrontEnd.h"
 
+#include "frame/Narrator.h"
 #include "frame/WindowEvents.h"
 #include "web/Dom.h"
 #include "web/WebWindow.h"
@@ -12,6 +13,11 @@ namespace {
 
 // The name the desktop's program has: the frame derives the box's caption from it.
 constexpr const char* kProgramFile = "calcolo-mentale";
+constexpr TeacherSwitch::Names kKeypadSwitch{"keypad-switch", "tastierino",
+                                             "calcolo-mentale.tastierino"};
+constexpr const char* kCoarsePointer = "(pointer: coarse)";
+constexpr TeacherSwitch::Names kVoiceSwitch{"voice-switch", "voce", "calcolo-mentale.voce"};
+constexpr const char* kNoItalianVoice = "nessuna voce italiana su questo dispositivo";
 
 } // namespace
 
@@ -20,9 +26,19 @@ WebFrontEnd::WebFrontEnd()
           if (m_boxAnswered) {
               std::exchange(m_boxAnswered, nullptr)();
           }
-      })
+      }),
+      m_keypad([this](std::size_t key) {
+          if (m_events != nullptr) {
+              m_events->keypadKeyPressed(key);
+          }
+      }),
+      m_keypadSwitch(kKeypadSwitch, dom::mediaMatches(kCoarsePointer),
+                     [this](bool on) { keypadTurned(on); }),
+      m_firstTouch([this] { m_keypadSwitch.suggest(true); }),
+      m_voiceSwitch(kVoiceSwitch, false, [this](bool on) { voiceTurned(on); })
 {
     m_stageListeners.listen(m_stage.node(), "fitted", [this](const val&) { stageFitted(); });
+    voiceTurned(m_voiceSwitch.isOn());
 }
 
 WebFrontEnd::~WebFrontEnd() = default;
@@ -38,6 +54,7 @@ std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& form, const FormD
     auto drawn = std::make_unique<WebWindow>(*m_events, form, design, m_stage, m_stack,
                                              *m_pageFocus, [this, &form] { windowGone(form); });
     m_windows.emplace_back(&form, drawn.get());
+    drawn->keypadShows(m_keypad.isShown());
     return drawn;
 }
 
@@ -51,14 +68,67 @@ void WebFrontEnd::fitMonitorAround(const Placement& roomNeeded)
     // Refitted, the page has told the frame already (stageFitted); else the windows keep to the
     // stage as it is, the one a window just built must keep to as well.
     if (!m_stage.makeRoomFor(roomNeeded)) {
-        m_events->monitorsChanged();
+        tellFitted();
     }
 }
 
 void WebFrontEnd::stageFitted()
 {
     m_stage.measure();
-    m_events->monitorsChanged();
+    tellFitted();
+}
+
+void WebFrontEnd::tellFitted()
+{
+    if (m_events == nullptr) {
+        return;
+    }
+    const int fit = ++m_fits;
+    const Placement screen = m_stage.screen();
+    m_events->screenFitted(screen.width, screen.height);
+    if (fit == m_fits) {
+        m_events->monitorsChanged();
+    }
+}
+
+void WebFrontEnd::placeKeypad(const KeypadRoom& room)
+{
+    m_keypadRoom = room;
+    m_keypad.place(room);
+    showKeypad();
+}
+
+void WebFrontEnd::keypadTurned(bool)
+{
+    showKeypad();
+}
+
+void WebFrontEnd::showKeypad()
+{
+    const bool shown = m_keypadSwitch.isOn() && m_keypadRoom.has_value() && !m_ended;
+    m_keypad.show(shown);
+    for (const auto& [form, drawn] : m_windows) {
+        drawn->keypadShows(shown);
+    }
+    m_stage.fitInto(shown ? std::optional(m_keypadRoom->windowsArea) : std::nullopt);
+}
+
+// Made only when on: with the voice off the page never touches the browser's speech.
+void WebFrontEnd::voiceTurned(bool on)
+{
+    if (!on) {
+        m_voice.reset();
+    } else if (!WebVoice::browserSpeaks()) {
+        noVoice();
+    } else if (!m_voice) {
+        m_voice = std::make_unique<WebVoice>(Narrator::kLanguage, [this] { noVoice(); });
+    }
+}
+
+// Unavailable, the switch shows off, which lets the voice go.
+void WebFrontEnd::noVoice()
+{
+    m_voiceSwitch.makeUnavailable(kNoItalianVoice);
 }
 
 void WebFrontEnd::showErrorBox(std::string_view title, std::string_view message, const Form*,
@@ -80,6 +150,8 @@ void WebFrontEnd::quit()
     for (const auto& [form, drawn] : m_windows) {
         drawn->hide();
     }
+    showKeypad();
+    dom::setHidden(dom::byId("switches"), true);
     dom::setHidden(dom::byId("ended"), false);
     dom::focus(dom::byId("restart"));
 }

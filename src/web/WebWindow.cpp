@@ -50,6 +50,17 @@ Element* WebWindow::element(std::string_view name)
     return found == nullptr ? nullptr : &found->frameElement();
 }
 
+Element* WebWindow::focusedElement() const
+{
+    WebElement* focused = m_section.focusedElement();
+    return focused == nullptr ? nullptr : &focused->frameElement();
+}
+
+void WebWindow::keypadShows(bool shows)
+{
+    m_section.keypadShows(shows);
+}
+
 Placement WebWindow::openingMonitorArea() const
 {
     return m_section.stage();

@@ -23,7 +23,7 @@ public:
     ~WebWindow() override;
 
     Element* element(std::string_view name) override;
-    Element* focusedElement() const override { return nullptr; }
+    Element* focusedElement() const override;
     // The stage is the one monitor.
     Placement openingMonitorArea() const override;
     Placement monitorArea() const override;
@@ -35,6 +35,8 @@ public:
     void hide() override;
     // The live region reads out every judgement already (site/main.js): nothing more to tell.
     void presentAgain() override;
+    // While the drill's keypad shows, its fields ask for no keyboard of the system's.
+    void keypadShows(bool shows);
     void close() override;
     bool isVisible() const override;
     bool isActive() const override;

@@ -46,7 +46,8 @@ while IFS= read -r hit; do
 done < <(grep -rnE '^\s*#\s*include\s*[<"]emscripten' desktop || true)
 # The browser front end reaches the page only through web/Dom.h, and its listeners through
 # web/EventListeners.h: the document the site's builder starts the program on
-# (site/build-document.mjs) then has every call the program makes.
+# (site/build-document.mjs) then has every call the program makes. (The voice's own calls, in
+# web/Speech.js, are made only while the voice is on, never at start.)
 while IFS= read -r hit; do
     breach "the page reached past web/Dom.h: $hit"
 done < <(grep -rnE '\.call<|\.set\(|\[\s*"|val::global|\.new_\(' web --include='*.cpp' --include='*.h' |

@@ -93,6 +93,45 @@ export default [
         },
     },
     {
+        name: "axe finds nothing with the keypad shown, the switches and the keys named",
+        async run({ browser, site }) {
+            const server = await startServer(site);
+            const { page, faults } = await openPage(browser, server.origin, { width: 1024, height: 700 });
+            try {
+                await loadSite(page, server.origin, { keypad: true });
+                assertEqual(await violations(page), [], "the keypad shown at the start");
+                const drill = new Drill(page);
+                // The exercise as far as the answer, every digit from the keypad.
+                const tap = (name) => page.click(`#keypad [aria-label="${name}"]`);
+                await drill.click("Formcen", "SpeedButton4");
+                await tap("7");
+                await drill.click("Formcen", "SpeedButton5");
+                await tap("2");
+                await drill.click("Formcen", "SpeedButton6");
+                await tap("4");
+                await tap("cancella");
+                await tap("3");
+                assertEqual(await violations(page), [], "the keypad typing in a field");
+                const named = await page.evaluate(() => ({
+                    keypad: document.getElementById("keypad").getAttribute("aria-label"),
+                    switches: [...document.querySelectorAll("#switches button")].map((button) => [
+                        button.getAttribute("aria-label"),
+                        button.getAttribute("aria-pressed"),
+                    ]),
+                }));
+                assertEqual(
+                    named,
+                    { keypad: "Tastierino", switches: [["Tastierino", "true"], ["Voce", "false"]] },
+                    "the keypad's and the switches' names",
+                );
+                assertEqual(faults, [], "faults");
+            } finally {
+                await page.close();
+                await server.stop();
+            }
+        },
+    },
+    {
         name: "the verdict, the answer and the remainder are read out when the result window judges",
         async run({ browser, site }) {
             await withDrill(browser, site, async (drill, page) => {

@@ -69,7 +69,9 @@ export default [
                     const { page, faults } = await openPage(browser, origin, screen);
                     try {
                         await page.setViewport(viewportOf(screen));
-                        await loadSite(page, origin);
+                        // The windows' own fit: the keypad, which takes its share of a touch
+                        // screen, has its own test (keypad.test.mjs).
+                        await loadSite(page, origin, { keypad: false });
                         await new Drill(page).exercise("SpeedButton1", "5", "7", "12");
                         await settled(page);
                         // Only the tablet's targets have an aim here (the bench reports every screen's).

@@ -112,10 +112,21 @@ export async function openPage(browser, origin, { width = 1024, height = 768 } =
 }
 
 // Loads the site and waits until the program has started in it; with a scale, the backdrop is
-// held at it instead of fitting the viewport.
-export async function loadSite(page, origin, { scale } = {}) {
-    const query = scale === undefined ? "" : `?scale=${scale}`;
-    await page.goto(`${origin}/${query}`, { waitUntil: "load" });
+// held at it instead of fitting the viewport; with keypad true or false, the keypad is forced on
+// or off (?tastierino=1, 0); with voice true or false, the voice (?voce=1, 0).
+export async function loadSite(page, origin, { scale, keypad, voice } = {}) {
+    const parameters = new URLSearchParams();
+    if (scale !== undefined) {
+        parameters.set("scale", String(scale));
+    }
+    if (keypad !== undefined) {
+        parameters.set("tastierino", keypad ? "1" : "0");
+    }
+    if (voice !== undefined) {
+        parameters.set("voce", voice ? "1" : "0");
+    }
+    const query = String(parameters);
+    await page.goto(`${origin}/${query ? `?${query}` : ""}`, { waitUntil: "load" });
     await page.waitForSelector("html[data-engine=ready]", { timeout: 20000 });
 }
 

@@ -244,6 +244,14 @@ export default [
                         { windows: 2, takenOver: true, focus: "Formcen-Button1", active: true },
                         `after the program took over, ${what}`,
                     );
+                    // The teacher's switches come with the program, in the corner the windows leave
+                    // free: all else is as the page painted it alone.
+                    const switches = await page.evaluate(() => {
+                        const corner = document.getElementById("switches");
+                        corner.style.visibility = "hidden";
+                        return !corner.hidden;
+                    });
+                    assertEqual(switches, true, `the switches with the program, ${what}`);
                     const withProgram = await page.screenshot();
                     const change = await largestChange(browser, alone, withProgram);
                     assert(
@@ -270,7 +278,11 @@ export default [
                             .sort();
                     const faces = [...document.styleSheets]
                         .flatMap((sheet) => [...sheet.cssRules])
-                        .filter((rule) => rule instanceof CSSFontFaceRule);
+                        .filter(
+                            (rule) =>
+                                rule instanceof CSSFontFaceRule &&
+                                rule.style.getPropertyValue("font-family").includes("Calcolo Sans"),
+                        );
                     const bold = (weight) => (weight === "bold" || Number(weight) >= 600 ? "bold" : "normal");
                     const fileOf = new Map(
                         faces.map((rule) => [

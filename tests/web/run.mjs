@@ -11,15 +11,17 @@ import a11yTests from "./a11y.test.mjs";
 import drillTests from "./drill.test.mjs";
 import elementTests from "./elements.test.mjs";
 import fitTests from "./fit.test.mjs";
+import keypadTests from "./keypad.test.mjs";
 import monkeyTests from "./monkey.test.mjs";
 import pageTests from "./page.test.mjs";
 import scenarioTests from "./scenarios.test.mjs";
 import touchTests from "./touch.test.mjs";
+import voiceTests from "./voice.test.mjs";
 import webkitTests from "./webkit.test.mjs";
 
 const suites = [
     ...pageTests, ...elementTests, ...drillTests, ...a11yTests, ...scenarioTests, ...monkeyTests,
-    ...touchTests, ...fitTests, ...webkitTests,
+    ...touchTests, ...voiceTests, ...fitTests, ...keypadTests, ...webkitTests,
 ];
 
 const { values } = parseArgs({

@@ -17,6 +17,7 @@ const kChecks = {
     shown: { needs: ["window"] },
     gone: { needs: ["window"] },
     box: { needs: ["text"] },
+    spoken: { needs: ["language", "text"] },
     ended: { needs: [] },
 };
 const kFocusQualifiers = ["selected", "unselected"];
@@ -125,7 +126,7 @@ function isVerb(step, first, second) {
     return second === undefined || step.words[1] === second;
 }
 
-const kActions = ["click", "type", "retype", "press", "close", "leave"];
+const kActions = ["click", "type", "retype", "press", "close", "leave", "tap"];
 
 export class ScenarioRunner {
     constructor(driver) {
@@ -224,6 +225,11 @@ export class ScenarioRunner {
             } else {
                 await this.driver.retype(name.window, name.element, text);
             }
+        } else if (isVerb(step, "tap") && words.length === 2) {
+            if (!(await this.driver.tap(words[1]))) {
+                this.fail(step, `the keypad has no key ${words[1]}`);
+                return false;
+            }
         } else if (isVerb(step, "press") && words.length === 2) {
             if (!(await this.driver.press(words[1]))) {
                 this.fail(step, `no such key: ${words[1]}`);
@@ -312,6 +318,15 @@ export class ScenarioRunner {
                 this.fail(step, `no box, where ${quoted(text)} was expected`);
             } else if (boxes[this.boxesSeen++] !== text) {
                 this.fail(step, `the box said ${quoted(boxes[this.boxesSeen - 1])}`);
+            }
+        } else if (isVerb(step, "spoken") && words.length >= 2 && textOf(step, 2) !== null) {
+            const text = textOf(step, 2);
+            const said = await this.driver.spoken();
+            const last = said.at(-1);
+            if (!last) {
+                this.fail(step, `nothing was said, where ${quoted(text)} was expected`);
+            } else if (last.text !== text || last.language !== words[1]) {
+                this.fail(step, `the last words said were ${quoted(last.text)} in ${quoted(last.language)}`);
             }
         } else if (isVerb(step, "ended") && words.length === 1) {
             if (!(await this.driver.ended())) {

@@ -5,6 +5,7 @@ import { fileURLToPath } from "node:url";
 import { layoutFaults } from "./geometry.mjs";
 import { assertEqual, loadSite, openPage, Skipped, startServer } from "./harness.mjs";
 import { readScenarios, ScenarioRunner } from "./scenarios.mjs";
+import { recordSpeech, spoken } from "./speech.mjs";
 
 const kTable = fileURLToPath(new URL("../scenarios/drill.scenarios", import.meta.url));
 const kMalformed = fileURLToPath(new URL("../scenarios/malformed.scenarios", import.meta.url));
@@ -107,6 +108,24 @@ class BrowserDriver {
         await this.page.keyboard.press("Backspace");
         await this.page.keyboard.type(text);
         await this.settle();
+    }
+
+    // A key of the drill's keypad, by the name a screen reader gives it: a finger's tap where the
+    // browser has touch input (Chromium), else a click.
+    async tap(name) {
+        const handle = await this.page.$(`#keypad:not([hidden]) .key[aria-label="${name}"]`);
+        const box = handle ? await handle.boundingBox() : null;
+        if (!box) {
+            return false;
+        }
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        if (this.touch) {
+            await this.page.touchscreen.tap(x, y);
+        } else {
+            await this.page.mouse.click(x, y);
+        }
+        await this.settle();
+        return true;
     }
 
     async press(name) {
@@ -225,6 +244,11 @@ class BrowserDriver {
         return [...this.shownBoxes];
     }
 
+    // What the page asked its voice to say, in order (the recorder at speechSynthesis).
+    async spoken() {
+        return spoken(this.page);
+    }
+
     async ended() {
         return this.page.evaluate(() => !document.getElementById("ended").hidden);
     }
@@ -265,9 +289,21 @@ const tableTests =
                   }
                   const server = await startServer(site);
                   const { page, faults } = await openPage(browser, server.origin, kViewport);
+                  // A scenario that taps the keypad has it shown, and a touch screen where the
+                  // browser has touch input; every other scenario the screen it always had.
+                  const taps = scenario.steps.some((step) => step.words[0] === "tap");
+                  const touch = taps && browserName === "chromium";
                   try {
-                      await loadSite(page, server.origin, { scale: 1 });
+                      if (touch) {
+                          await page.setViewport({ ...kViewport, hasTouch: true });
+                      }
+                      // The voice on, as every front end runs the table, with an Italian voice
+                      // on the device.
+                      await recordSpeech(page);
+                      const keypad = taps ? { keypad: true } : {};
+                      await loadSite(page, server.origin, { scale: 1, voice: true, ...keypad });
                       const driver = new BrowserDriver(page, browser);
+                      driver.touch = touch;
                       await driver.checkLayout();
                       const runner = new ScenarioRunner(driver);
                       assertEqual(await runner.run(scenario), [], `scenario at line ${scenario.line}`);

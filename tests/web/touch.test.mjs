@@ -1,6 +1,6 @@
 // A phone or a small tablet: the backdrop scales down to show both windows whole; taps act as
-// clicks; an entry field asks for the keyboard with digits; buttons do not wait for a double tap
-// to zoom.
+// clicks; an entry field asks for no system keyboard, the drill's own keypad showing (its keys are
+// keypad.test.mjs's), and the keyboard still types; buttons do not wait for a double tap to zoom.
 import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
 import { Drill } from "./drill.mjs";
 
@@ -49,7 +49,7 @@ export default [
                         (button) => getComputedStyle(button).touchAction,
                     ),
                 }));
-                assertEqual(touch.inputmode, "numeric", "keyboard of an entry field");
+                assertEqual(touch.inputmode, "none", "keyboard of an entry field, the keypad showing");
                 assert(
                     touch.actions.every((action) => action === "manipulation"),
                     `touch-action of the buttons: ${touch.actions.join(", ")}`,

@@ -133,10 +133,12 @@ export function withFirstScript(html, script) {
 }
 
 // An HTTP proxy on 127.0.0.1 that WebKit sends every request through (MiniBrowser's --proxy): each
-// page it passes on gets `script` as its first script; a request to any host but 127.0.0.1 fails
+// page it passes on gets `script` as its first script, then those in `more` (a test's own, as
+// puppeteer's evaluateOnNewDocument puts them first); a request to any host but 127.0.0.1 fails
 // as a network error and is kept in `refused` (the service worker's too, which no page sees).
 export async function startFirstScriptProxy(script = kRecorder) {
     const refused = [];
+    const more = [];
     const proxy = http.createServer((request, response) => {
         let target = null;
         try {
@@ -151,8 +153,13 @@ export async function startFirstScriptProxy(script = kRecorder) {
         }
         const headers = { ...request.headers };
         delete headers["proxy-connection"];
-        // A page is rewritten whole, so it must come uncompressed.
+        // A page is rewritten whole, so it must come uncompressed; and whole each time, not as
+        // "not modified": the copy WebKit kept may have had other first scripts.
         delete headers["accept-encoding"];
+        if ((headers.accept ?? "").includes("text/html")) {
+            delete headers["if-modified-since"];
+            delete headers["if-none-match"];
+        }
         const path = `${target.pathname}${target.search}`;
         const forward = http.request(
             { host: "127.0.0.1", port: target.port, path, method: request.method, headers },
@@ -167,7 +174,7 @@ export async function startFirstScriptProxy(script = kRecorder) {
                 answer.on("data", (chunk) => chunks.push(chunk));
                 answer.on("end", () => {
                     const html = Buffer.concat(chunks).toString("utf8");
-                    const body = Buffer.from(withFirstScript(html, script));
+                    const body = Buffer.from(withFirstScript(html, [script, ...more].join("\n")));
                     const kept = { ...answer.headers, "content-length": body.length };
                     delete kept["transfer-encoding"];
                     response.writeHead(answer.statusCode, kept);
@@ -184,6 +191,7 @@ export async function startFirstScriptProxy(script = kRecorder) {
     return {
         address: `http://127.0.0.1:${proxy.address().port}`,
         refused,
+        more,
         async stop() {
             const closed = once(proxy, "close");
             proxy.close();
@@ -237,7 +245,7 @@ export async function launchWebKit() {
             },
         });
         const home = await session.command("GET", "/window");
-        return new WebKitBrowser(session, home, shutDown, output, proxy.refused);
+        return new WebKitBrowser(session, home, shutDown, output, proxy);
     } catch (error) {
         await shutDown();
         throw new Error(`${error.message}\n${output.slice(-40).join("\n")}`);
@@ -245,7 +253,7 @@ export async function launchWebKit() {
 }
 
 class WebKitBrowser {
-    constructor(session, home, shutDown, output, refused) {
+    constructor(session, home, shutDown, output, proxy) {
         this.session = session;
         this.shutDown = shutDown;
         // WebKit's own output. It writes nothing while all is well, so each line is a fault, given
@@ -255,7 +263,9 @@ class WebKitBrowser {
         this.output = output;
         this.outputTaken = 0;
         // Requests to another host, which the proxy did not pass on.
-        this.refused = refused;
+        this.refused = proxy.refused;
+        // The scripts of the pages' evaluateOnNewDocument, which the proxy puts first.
+        this.firstScripts = proxy.more;
         this.refusedTaken = 0;
         // The window the session opened with serves page after page (a new window costs seconds
         // on a loaded machine); a second page at once gets a window of its own.
@@ -293,6 +303,9 @@ class WebKitBrowser {
     }
 
     async closePage(page) {
+        for (const script of page.firstScripts) {
+            this.firstScripts.splice(this.firstScripts.indexOf(script), 1);
+        }
         if (page.handle === this.home) {
             await page.command("POST", "/url", { url: "about:blank" });
             this.homeInUse = false;
@@ -342,6 +355,7 @@ class WebKitPage {
         this.session = browser.session;
         this.handle = handle;
         this.listeners = new Map();
+        this.firstScripts = [];
         this.pointer = { x: 0, y: 0 };
         this.mouse = {
             click: (x, y) => this.pointerActions([...this.moveTo(x, y), ...this.press()]),
@@ -413,6 +427,15 @@ class WebKitPage {
             outer = { width: outer.width + width - inner[0], height: outer.height + height - inner[1] };
         }
         throw new Error(`no ${width}x${height} viewport in WebKit`);
+    }
+
+    // Run first in every document the page loads from now on, as puppeteer's is: here the proxy
+    // puts it into the page (which it passes on uncompressed), right after the fault recorder.
+    // A document that does not come through the proxy (the browser's own) does not get it.
+    async evaluateOnNewDocument(pageFunction, ...args) {
+        const script = `(${pageFunction})(...${JSON.stringify(args)});`;
+        this.firstScripts.push(script);
+        this.browser.firstScripts.push(script);
     }
 
     // What the document recorded last is taken before it goes.

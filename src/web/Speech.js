@@ -1,0 +1,44 @@
+// The JavaScript half of WebVoice.cpp: the browser's speech synthesis (Web Speech API), reached
+// only once the teacher has the voice on.
+mergeInto(LibraryManager.library, {
+    // The device's voice for a language ("it"), one of the device's own rather than one of a
+    // server's where it has both; null where it has none (yet: a browser may list its voices
+    // late). A voice names its language as "it-IT", "it_IT" or "it".
+    $speechVoice: function (language) {
+        const voices = speechSynthesis
+            .getVoices()
+            .filter((voice) => voice.lang.toLowerCase().split(/[-_]/)[0] === language);
+        return voices.find((voice) => voice.localService) || voices[0] || null;
+    },
+
+    // Whether the browser has speech synthesis at all (some web views leave it out).
+    jsCanSpeak: function () {
+        return (
+            typeof speechSynthesis !== "undefined" && typeof SpeechSynthesisUtterance !== "undefined"
+        );
+    },
+
+    // Where the browser tells that its list of voices changed.
+    jsSynthesis__deps: ["$Emval"],
+    jsSynthesis: function () {
+        return Emval.toHandle(speechSynthesis);
+    },
+
+    jsHasVoice__deps: ["$speechVoice"],
+    jsHasVoice: function (language, languageLength) {
+        return speechVoice(UTF8ToString(language, languageLength)) !== null;
+    },
+
+    // Whatever is still being said stops. Without a voice of the language the browser picks one
+    // by the utterance's language. The utterance is kept: some browsers drop one nothing holds,
+    // unheard to its end.
+    jsSay__deps: ["$speechVoice"],
+    jsSay: function (utf8, length, language, languageLength) {
+        const utterance = new SpeechSynthesisUtterance(UTF8ToString(utf8, length));
+        utterance.lang = UTF8ToString(language, languageLength);
+        utterance.voice = speechVoice(utterance.lang);
+        speechSynthesis.cancel();
+        speechSynthesis.speak(utterance);
+        Module.utterance = utterance;
+    },
+});

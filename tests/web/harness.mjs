@@ -4,6 +4,9 @@
 // another host).
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 import puppeteer from "puppeteer-core";
 import { launchWebKit } from "./webkit.mjs";
 
@@ -74,6 +77,21 @@ export async function startServer(site) {
     };
 }
 
+// Settings of the browsers' own, apart from the machine's: a speech-dispatcher that a browser's
+// speech would start by itself is told not to. On a machine with no sound device it never ends an
+// utterance, and once it runs, a screen reader tested beside the browsers stalls on it.
+let privateSettings = null;
+function browserSettingsFolder() {
+    if (privateSettings === null) {
+        privateSettings = fs.mkdtempSync(path.join(os.tmpdir(), "calcolo-browser-settings-"));
+        const speech = path.join(privateSettings, "speech-dispatcher");
+        fs.mkdirSync(speech);
+        fs.writeFileSync(path.join(speech, "speechd.conf"), "DisableAutoSpawn\n");
+        process.on("exit", () => fs.rmSync(privateSettings, { recursive: true, force: true }));
+    }
+    return privateSettings;
+}
+
 export async function launch(name) {
     if (name === "webkit") {
         return launchWebKit();
@@ -84,6 +102,7 @@ export async function launch(name) {
         executablePath: settings.executablePath,
         headless: true,
         args: settings.args,
+        env: { ...process.env, XDG_CONFIG_HOME: browserSettingsFolder() },
     });
 }
 

@@ -54,7 +54,7 @@ std::unique_ptr<ToolkitWindow> WebFrontEnd::createWindow(Form& form, const FormD
     auto drawn = std::make_unique<WebWindow>(*m_events, form, design, m_stage, m_stack,
                                              *m_pageFocus, [this, &form] { windowGone(form); });
     m_windows.emplace_back(&form, drawn.get());
-    drawn->keypadShows(m_keypad.isShown());
+    drawn->keypadShows(m_keypadShown);
     return drawn;
 }
 
@@ -107,8 +107,11 @@ void WebFrontEnd::showKeypad()
 {
     const bool shown = m_keypadSwitch.isOn() && m_keypadRoom.has_value() && !m_ended;
     m_keypad.show(shown);
-    for (const auto& [form, drawn] : m_windows) {
-        drawn->keypadShows(shown);
+    if (shown != m_keypadShown) {
+        m_keypadShown = shown;
+        for (const auto& [form, drawn] : m_windows) {
+            drawn->keypadShows(shown);
+        }
     }
     m_stage.fitInto(shown ? std::optional(m_keypadRoom->windowsArea) : std::nullopt);
 }

@@ -73,6 +73,8 @@ private:
     EventListeners m_stageListeners;
     WebKeypad m_keypad;
     std::optional<KeypadRoom> m_keypadRoom;
+    // Whether the windows' fields know the keypad shows (they then ask for no system keyboard).
+    bool m_keypadShown = false;
     // The keypad shows where the screen's pointer is a finger or a pen, until the teacher says.
     TeacherSwitch m_keypadSwitch;
     FirstTouch m_firstTouch;

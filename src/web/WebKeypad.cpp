@@ -70,14 +70,22 @@ std::optional<std::size_t> WebKeypad::keyOf(const val& event) const
     return std::nullopt;
 }
 
+// The frame places the keypad each time the page is fitted, and the program's windows show
+// in the middle of a handler: only a change touches the page.
 void WebKeypad::place(const KeypadRoom& room)
 {
+    if (m_room == room) {
+        return;
+    }
     m_room = room;
     layOut();
 }
 
 void WebKeypad::show(bool shown)
 {
+    if (m_wanted == shown) {
+        return;
+    }
     m_wanted = shown;
     layOut();
 }

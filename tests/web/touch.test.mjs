@@ -43,6 +43,9 @@ export default [
                 const state = await drill.state();
                 assertEqual(state.windows.Formcan.elements.Label1, "BRAVISSIMO", "the verdict after taps");
 
+                // The keypad shows: at the start where the screen's pointer is coarse (Chromium),
+                // else after the first tap (Firefox, whose pointer stays fine).
+                await page.waitForSelector("#keypad:not([hidden])", { timeout: 3000 });
                 const touch = await page.evaluate(() => ({
                     inputmode: document.querySelector("[data-name=Edit1]").getAttribute("inputmode"),
                     actions: [...document.querySelectorAll("section.window button")].map(

@@ -4,8 +4,9 @@
 
 #include <emscripten/emscripten.h>
 
-#include <unordered_map>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 // A listener that hands its event straight to calcoloDispatch (EventListeners.js); what it hands
 // back removes it.
@@ -16,16 +17,23 @@ namespace {
 
 using emscripten::val;
 
-std::unordered_map<int, EventListeners::Callback>& callbacks()
+// Every listener's callback, by its number less one; a removed one's place is empty, for the next
+// listener to take: the page makes only a few dozen, most of them at start.
+std::vector<EventListeners::Callback>& callbacks()
 {
-    static std::unordered_map<int, EventListeners::Callback> registered;
+    static std::vector<EventListeners::Callback> registered;
     return registered;
 }
 
-int nextId()
+int registered(EventListeners::Callback callback)
 {
-    static int last = 0;
-    return ++last;
+    std::vector<EventListeners::Callback>& all = callbacks();
+    auto free = std::find(all.begin(), all.end(), nullptr);
+    if (free == all.end()) {
+        free = all.insert(all.end(), nullptr);
+    }
+    *free = std::move(callback);
+    return static_cast<int>(free - all.begin()) + 1;
 }
 
 void reportFault(const char* what)
@@ -39,25 +47,23 @@ EventListeners::~EventListeners()
 {
     for (Entry& entry : m_entries) {
         entry.remove();
-        callbacks().erase(entry.id);
+        callbacks()[entry.id - 1] = nullptr;
     }
 }
 
 void EventListeners::listen(const val& target, const char* type, Callback callback, bool capture)
 {
-    const int id = nextId();
-    callbacks().emplace(id, std::move(callback));
+    const int id = registered(std::move(callback));
     m_entries.emplace_back(jsListen(target.as_handle(), type, id, capture), id);
 }
 
 void EventListeners::dispatch(int id, const val& event)
 {
-    const auto found = callbacks().find(id);
-    if (found == callbacks().end()) {
+    if (id < 1 || static_cast<std::size_t>(id) > callbacks().size() || !callbacks()[id - 1]) {
         return;
     }
-    // A copy: the callback may remove its own listener.
-    const Callback callback = found->second;
+    // A copy: the callback may remove its own listener, or add another where it was.
+    const Callback callback = callbacks()[id - 1];
     runGuarded(callback, event, reportFault);
 }
 

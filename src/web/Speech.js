@@ -18,15 +18,35 @@ mergeInto(LibraryManager.library, {
         );
     },
 
-    // Where the browser tells that its list of voices changed.
-    jsSynthesis__deps: ["$Emval"],
-    jsSynthesis: function () {
-        return Emval.toHandle(speechSynthesis);
+    // Until the browser has listed a voice of `language`: where it says its list changed with
+    // still none there (Chromium, Firefox list theirs late), or where it has said nothing after
+    // `waitMs` (WebKit lists its own at once, and never says so), the program hears of it
+    // (calcoloNoVoice, WebVoice.cpp), once. One watch at a time: a new one, or jsStopWatchingVoices, ends the one before.
+    $speechWatch: null,
+    jsWatchVoices__deps: ["$speechVoice", "$speechWatch", "jsStopWatchingVoices"],
+    jsWatchVoices: function (language, languageLength, waitMs, voice) {
+        _jsStopWatchingVoices();
+        const name = UTF8ToString(language, languageLength);
+        if (speechVoice(name) !== null) {
+            return;
+        }
+        const listed = () => {
+            _jsStopWatchingVoices();
+            if (speechVoice(name) === null) {
+                Module["_calcoloNoVoice"](voice);
+            }
+        };
+        speechWatch = { listed, timer: setTimeout(listed, waitMs) };
+        speechSynthesis.addEventListener("voiceschanged", listed);
     },
 
-    jsHasVoice__deps: ["$speechVoice"],
-    jsHasVoice: function (language, languageLength) {
-        return speechVoice(UTF8ToString(language, languageLength)) !== null;
+    jsStopWatchingVoices__deps: ["$speechWatch"],
+    jsStopWatchingVoices: function () {
+        if (speechWatch !== null) {
+            clearTimeout(speechWatch.timer);
+            speechSynthesis.removeEventListener("voiceschanged", speechWatch.listed);
+            speechWatch = null;
+        }
     },
 
     // Whatever is still being said stops. Without a voice of the language the browser picks one

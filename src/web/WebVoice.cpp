@@ -1,6 +1,6 @@
 #include "web/WebVoice.h"
 
-#include <emscripten/eventloop.h>
+#include <emscripten/emscripten.h>
 
 #include <utility>
 
@@ -8,8 +8,8 @@
 // document it starts on at build time has no speech).
 extern "C" {
 bool jsCanSpeak();
-emscripten::EM_VAL jsSynthesis();
-bool jsHasVoice(const char* language, std::size_t languageLength);
+void jsWatchVoices(const char* language, std::size_t languageLength, double waitMs, void* voice);
+void jsStopWatchingVoices();
 void jsSay(const char* utf8, std::size_t length, const char* language, std::size_t languageLength);
 }
 
@@ -22,21 +22,14 @@ constexpr double kVoicesWaitMs = 2000;
 } // namespace
 
 WebVoice::WebVoice(std::string_view language, std::function<void()> missing)
-    : m_language(language), m_missing(std::move(missing))
+    : m_missing(std::move(missing))
 {
-    if (jsHasVoice(m_language.data(), m_language.size())) {
-        return;
-    }
-    m_listeners.listen(emscripten::val::take_ownership(jsSynthesis()), "voiceschanged",
-                       [this](const emscripten::val&) { voicesListed(); });
-    m_wait = emscripten_set_timeout(&WebVoice::waitedEnough, kVoicesWaitMs, this);
+    jsWatchVoices(language.data(), language.size(), kVoicesWaitMs, this);
 }
 
 WebVoice::~WebVoice()
 {
-    if (m_wait != 0) {
-        emscripten_clear_timeout(m_wait);
-    }
+    jsStopWatchingVoices();
 }
 
 bool WebVoice::browserSpeaks()
@@ -49,20 +42,17 @@ void WebVoice::say(std::string_view text, std::string_view language)
     jsSay(text.data(), text.size(), language.data(), language.size());
 }
 
-void WebVoice::voicesListed()
+// Told last: the owner may let the voice go.
+void WebVoice::noVoiceListed()
 {
-    if (m_wait != 0) {
-        emscripten_clear_timeout(std::exchange(m_wait, 0));
-    }
-    // Told last: the owner may let the voice go.
-    if (!jsHasVoice(m_language.data(), m_language.size()) && m_missing) {
-        std::exchange(m_missing, nullptr)();
+    if (auto missing = std::exchange(m_missing, nullptr)) {
+        missing();
     }
 }
 
-void WebVoice::waitedEnough(void* voice)
+// Where the page's watch (Speech.js) tells the voice that it is still without a voice of its
+// language; the watch ends with the voice, so the voice is there.
+extern "C" EMSCRIPTEN_KEEPALIVE void calcoloNoVoice(void* voice)
 {
-    auto* self = static_cast<WebVoice*>(voice);
-    self->m_wait = 0;
-    self->voicesListed();
+    static_cast<WebVoice*>(voice)->noVoiceListed();
 }

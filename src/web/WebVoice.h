@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/Voice.h"
-#include "web/EventListeners.h"
 
 #include <functional>
 #include <string_view>
@@ -26,13 +25,9 @@ public:
     // Whether the browser can speak at all: asked only as the voice is turned on.
     static bool browserSpeaks();
 
-private:
-    void voicesListed();
-    static void waitedEnough(void* voice);
+    // The device turned out to have no voice of the program's language.
+    void noVoiceListed();
 
-    // The program's language, a constant of the frame's.
-    std::string_view m_language;
+private:
     std::function<void()> m_missing;
-    EventListeners m_listeners;
-    long m_wait = 0;
 };

@@ -16,9 +16,8 @@ TeacherSwitch::TeacherSwitch(const Names& names, bool suggested,
 {
     // As the keypad's keys, it leaves the focus where the child has it: the window stays active.
     dom::setAttribute(m_button, "tabindex", "-1");
-    m_listeners.listen(m_button, "pointerdown",
-                       [](const val& event) { dom::preventDefault(event); });
-    m_listeners.listen(m_button, "mousedown", [](const val& event) { dom::preventDefault(event); });
+    m_listeners.listen(m_button, "pointerdown", dom::preventDefault);
+    m_listeners.listen(m_button, "mousedown", dom::preventDefault);
     m_listeners.listen(m_button, "click", [this](const val&) { turn(); });
     dom::setAttribute(m_button, "aria-pressed", isOn() ? "true" : "false");
     dom::setHidden(dom::byId("switches"), false);

@@ -14,7 +14,7 @@ WebErrorBox::WebErrorBox(std::function<void()> closed)
 {
     m_listeners.listen(m_ok, "click", [this](const val&) { dom::closeDialog(m_dialog); });
     // The browser closes a modal dialog on Escape unless told otherwise.
-    m_listeners.listen(m_dialog, "cancel", [](const val& event) { dom::preventDefault(event); });
+    m_listeners.listen(m_dialog, "cancel", dom::preventDefault);
     // Repeated presses of Escape reach the dialog as events it may no longer refuse; refused on
     // the whole document before they get there, Escape does nothing in either browser.
     m_listeners.listen(

@@ -44,7 +44,7 @@ void WebKeypad::build()
             dom::setClass(m_keys[*key], "pressed", true);
         }
     });
-    m_listeners.listen(m_node, "mousedown", [](const val& event) { dom::preventDefault(event); });
+    m_listeners.listen(m_node, "mousedown", dom::preventDefault);
     for (const char* end : {"pointerup", "pointerout", "pointercancel"}) {
         m_listeners.listen(m_node, end, [this](const val& event) {
             if (const std::optional<std::size_t> key = keyOf(event)) {

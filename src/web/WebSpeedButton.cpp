@@ -22,7 +22,7 @@ WebSpeedButton::WebSpeedButton(const ElementDesign& design, const val& client, c
     dom::setText(node(), design.text);
 
     // The press that would move the focus here is the one thing a speed button refuses.
-    listeners().listen(node(), "mousedown", [](const val& event) { dom::preventDefault(event); });
+    listeners().listen(node(), "mousedown", dom::preventDefault);
     listeners().listen(node(), "pointerdown", [this](const val& event) {
         if (dom::button(event) == kPrimaryButton) {
             dom::setClass(node(), "pressed", true);

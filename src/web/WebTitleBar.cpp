@@ -33,7 +33,7 @@ WebTitleBar::WebTitleBar(const FormDesign& design, const val& window, const Stag
     dom::append(m_node, closeBox);
     dom::append(window, m_node);
 
-    m_listeners.listen(closeBox, "mousedown", [](const val& event) { dom::preventDefault(event); });
+    m_listeners.listen(closeBox, "mousedown", dom::preventDefault);
     m_listeners.listen(closeBox, "click", [this](const val&) {
         if (m_events.closeRequested) {
             m_events.closeRequested();

@@ -2,7 +2,9 @@
 // page starts in a fresh headless Chromium and its service worker fills the offline cache. Each
 // file with its size as stored and as a static host would send it compressed (gzip -9 and brotli
 // at its best; PNG, WebP, WOFF2 are compressed already and sent as they are). The aim: at most 300 KB.
-//   node bench/web/first-visit.mjs --site build/web
+// With --check (the test suite's web_budget) it fails where the site is over its budgets: 200 KB
+// brotli in all, 160 KB for what the page itself asks for on a first visit.
+//   node bench/web/first-visit.mjs --site build/web [--check]
 import fs from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
@@ -10,9 +12,13 @@ import zlib from "node:zlib";
 import { launch, loadSite, openPage, startServer } from "../../tests/web/harness.mjs";
 
 const kBudget = 300 * 1024;
+const kSiteBudget = 200 * 1024;
+const kFirstVisitBudget = 160 * 1024;
 const kCompressedAlready = new Set([".png", ".webp", ".woff2"]);
 
-const { values } = parseArgs({ options: { site: { type: "string" } } });
+const { values } = parseArgs({
+    options: { site: { type: "string" }, check: { type: "boolean", default: false } },
+});
 if (!values.site) {
     console.error("usage: first-visit.mjs --site FOLDER");
     process.exit(2);
@@ -72,3 +78,20 @@ console.log(
     `gzip total / budget of 300 KB: ${(total("gzip") / kBudget).toFixed(2)}` +
         (total("gzip") <= kBudget ? " (within)" : " (OVER)"),
 );
+if (values.check) {
+    const overs = [];
+    const ownBrotli = own.reduce((sum, file) => sum + file.brotli, 0);
+    if (ownBrotli > kFirstVisitBudget) {
+        overs.push(`the page's own requests are ${kb(ownBrotli).trim()} KB brotli, over 160`);
+    }
+    if (total("brotli") > kSiteBudget) {
+        overs.push(`the whole site is ${kb(total("brotli")).trim()} KB brotli, over 200`);
+    }
+    if (own.length === 0) {
+        overs.push("the page asked for nothing: nothing was measured");
+    }
+    for (const over of overs) {
+        console.log(`FAIL: ${over}`);
+    }
+    process.exitCode = overs.length === 0 ? 0 : 1;
+}

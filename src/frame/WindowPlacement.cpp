@@ -137,7 +137,13 @@ KeypadRoom WindowPlacement::keypadRoom(const Placement& screen, const Placement&
     // The keys take the room left.
     const int leftWidth = right ? screen.width - windowsWidth : screen.width;
     const int leftHeight = right ? screen.height : screen.height - windowsHeight;
-    room.keySize = std::clamp(largestKey(leftWidth, leftHeight, gap), smallest, largest);
+    // On a screen too small for even the smallest keys beside the windows (a phone zoomed in, held
+    // sideways), smaller ones: a key past the screen's edge is one no finger can reach.
+    const int onScreen = largestKey(right ? std::max(leftWidth, asideWidth) : screen.width,
+                                    right ? screen.height : std::max(leftHeight, asideHeight), gap);
+    room.keySize =
+        std::max(1, std::min(std::clamp(largestKey(leftWidth, leftHeight, gap), smallest, largest),
+                             onScreen));
     const int width = keypadWidth(room.keySize, gap);
     const int height = keypadHeight(room.keySize, gap);
     if (right) {

@@ -63,7 +63,8 @@ public:
     // On a page's screen: the keypad beside the windows' room, never over it, to the right on a
     // landscape screen and below on a portrait one. The windows keep one uniform scale, chosen
     // with the keypad's smallest room set aside; the keys then grow into the room left, up to
-    // twice their smallest size.
+    // twice their smallest size. On a screen too small for even that, the keys are smaller still,
+    // and the keypad stays whole on it.
     static KeypadRoom keypadRoom(const Placement& screen, const Placement& windowsRoom);
     // On a desktop: the keypad as a window of its own beside `window`, to its right, else to its
     // left, top edges level; where neither side has room for keys of the monitor's size, with

@@ -231,6 +231,10 @@ void WindowPlacementTest::keypadRoom_data()
                            << Box{0, 0, 1657, 1080};
     QTest::newRow("large board, keys at twice their smallest")
         << Box{0, 0, 3840, 2160} << 128 << Box{3424, 804, 416, 552} << Box{0, 0, 3424, 2160};
+    // 320 x 180, a phone zoomed in: the windows at 180/752 leave 140 of the width, but only 180 of
+    // height, where keys of 40 with their gaps of 5 would need 185: keys of 38, 177 high.
+    QTest::newRow("too small for the smallest keys: smaller ones, whole on the screen")
+        << Box{0, 0, 320, 180} << 38 << Box{186, 1, 134, 177} << Box{0, 0, 186, 180};
     QTest::newRow("a screen away from the origin")
         << Box{100, 50, 640, 360} << 40 << Box{600, 137, 140, 185} << Box{100, 50, 500, 360};
 }

@@ -173,41 +173,45 @@ exercise_window_shows 1367 769
 wait_until 10 program_loaded libqtexttospeech_speechd ||
     fail "Qt's plugin for speech-dispatcher was not loaded"
 
-m=$(said_lines)
-click_at "$main" "${minus[@]}"
-expect_voice "the subtraction chosen" "$m" "${subtraction[0]}"
-xdotool type --delay 50 7
-m=$(said_lines)
-click_at "$main" "${first_ok[@]}"
-expect_voice "the minuend confirmed" "$m" "${subtraction[1]}"
-xdotool type --delay 50 9
-m=$(said_lines)
-click_at "$main" "${second_ok[@]}"
-expect_voice "the subtrahend confirmed" "$m" "${subtraction[2]}"
-xdotool type --delay 50 -- -2
-m=$(said_lines)
-click_at "$main" "${go[@]}"
-result=$(wait_for_window "Risultato")
-expect_voice "7 - 9 = -2 judged" "$m" "${subtraction[3]}"
-hide_result_window_with_enter
+# A whole exercise clicked and typed, what is said checked at each of its
+# steps: the operation's button (OPERATION names the array of its place),
+# the two operands each confirmed with OK, the answer and VAI; EXPECTED names
+# the array of the four texts said.
+voiced_exercise() {
+    local what=$1 first=$3 second=$4 answer=$5
+    local -n operation=$2 expected=$6
+    local m
+    m=$(said_lines)
+    click_at "$main" "${operation[@]}"
+    expect_voice "$what: the operation chosen" "$m" "${expected[0]}"
+    xdotool type --delay 50 -- "$first"
+    m=$(said_lines)
+    click_at "$main" "${first_ok[@]}"
+    expect_voice "$what: the first operand confirmed" "$m" "${expected[1]}"
+    xdotool type --delay 50 -- "$second"
+    m=$(said_lines)
+    click_at "$main" "${second_ok[@]}"
+    expect_voice "$what: the second operand confirmed" "$m" "${expected[2]}"
+    xdotool type --delay 50 -- "$answer"
+    judged "$what: judged" expect_voice "${expected[3]}"
+}
 
-m=$(said_lines)
-click_at "$main" "${divide[@]}"
-expect_voice "the division chosen" "$m" "${division[0]}"
-xdotool type --delay 50 7
-m=$(said_lines)
-click_at "$main" "${first_ok[@]}"
-expect_voice "the dividend confirmed" "$m" "${division[1]}"
-xdotool type --delay 50 2
-m=$(said_lines)
-click_at "$main" "${second_ok[@]}"
-expect_voice "the divisor confirmed" "$m" "${division[2]}"
-xdotool type --delay 50 3
-m=$(said_lines)
-click_at "$main" "${go[@]}"
-wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
-expect_voice "7 : 2 = 3 judged" "$m" "${division[3]}"
-hide_result_window_with_enter
+# VAI clicked, the result window awaited, then EXPECTATION (expect_voice or
+# expect_silence) of what is said since the click, and the window hidden.
+judged() {
+    local what=$1 expectation=$2
+    shift 2
+    local m
+    m=$(said_lines)
+    click_at "$main" "${go[@]}"
+    result=$(wait_for_window "Risultato")
+    wait_until 20 is_active "$result" || fail "$what: VAI did not bring the result window"
+    "$expectation" "$what" "$m" "$@"
+    hide_result_window_with_enter
+}
+
+voiced_exercise "7 - 9 = -2" minus 7 9 -2 subtraction
+voiced_exercise "7 : 2 = 3" divide 7 2 3 division
 
 # Orca started by hand, not by the desktop's switch: found by its process's
 # name, on this display only. A stand-in by that name does: sleep, copied.
@@ -222,24 +226,12 @@ stop_stand_in() {
     wait "$stand_in_pid" 2>/dev/null || true
 }
 start_stand_in :99999
-m=$(said_lines)
-click_at "$main" "${go[@]}"
-wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
-expect_voice "judged again, an Orca on another display" "$m" "${division[3]}"
+judged "judged again, an Orca on another display" expect_voice "${division[3]}"
 stop_stand_in
-hide_result_window_with_enter
 start_stand_in "$DISPLAY"
-m=$(said_lines)
-click_at "$main" "${go[@]}"
-wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
-expect_silence "judged again, an Orca on this display" "$m"
+judged "judged again, an Orca on this display" expect_silence
 stop_stand_in
-hide_result_window_with_enter
-m=$(said_lines)
-click_at "$main" "${go[@]}"
-wait_until 20 is_active "$result" || fail "VAI did not bring the result window"
-expect_voice "judged again, that Orca gone" "$m" "${division[3]}"
-hide_result_window_with_enter
+judged "judged again, that Orca gone" expect_voice "${division[3]}"
 
 # The box's message is in English, and said so.
 xdotool key BackSpace

@@ -9,16 +9,7 @@
 # spoken lines of every step are kept in OUTDIR/screen-reader.log.
 # Usage: screen-reader.sh chromium|firefox SITE ORCA-READER OUTDIR
 
-# The buses start helpers of their own that are orphaned when their parents
-# stop: this shell adopts them and collects them, whatever the system's first
-# process does with orphans (prctl, hence the interpreter).
-if [[ -z "${SCREEN_READER_ADOPTS_ORPHANS:-}" ]]; then
-    export SCREEN_READER_ADOPTS_ORPHANS=1
-    exec /usr/bin/python3 -c 'import ctypes, os, sys
-PR_SET_CHILD_SUBREAPER = 36
-ctypes.CDLL(None).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-os.execvp("bash", ["bash"] + sys.argv[1:])' "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../smoke/adopt-orphans.sh" "$@"
 
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../smoke/x-session.sh"

@@ -2,7 +2,7 @@
 // whole backdrop, refitted when the viewport changes (a zoom after loading, a turned phone), both
 // windows whole at every size, a dragged window kept where the child put it and within reach.
 // Real clicks, taps, typing and drags; one page per screen.
-import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
+import { assert, assertEqual, loadSite, openPage, withServer } from "./harness.mjs";
 import { Drill } from "./drill.mjs";
 import { kScreens, measureFit, settled, viewportOf } from "./fit.mjs";
 import { layoutFaults } from "./geometry.mjs";
@@ -25,15 +25,6 @@ const kZoomedCover = {
 };
 // Of a title bar, what always stays on the stage (frame/WindowPlacement.h, kGrabMargin).
 const kGrab = 32;
-
-async function withServer(site, body) {
-    const server = await startServer(site);
-    try {
-        await body(server.origin);
-    } finally {
-        await server.stop();
-    }
-}
 
 function assertWhole(fit, what) {
     for (const [name, window] of Object.entries(fit.windows)) {

@@ -92,6 +92,16 @@ function browserSettingsFolder() {
     return privateSettings;
 }
 
+// A server for the site while `body(origin)` runs, stopped however it ends.
+export async function withServer(site, body) {
+    const server = await startServer(site);
+    try {
+        await body(server.origin);
+    } finally {
+        await server.stop();
+    }
+}
+
 export async function launch(name) {
     if (name === "webkit") {
         return launchWebKit();

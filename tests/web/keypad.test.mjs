@@ -4,7 +4,7 @@
 // whole on the screen and apart, after the verdict, a rotation and a resize; the field keeping
 // the focus through every key. No keypad on a screen with a mouse alone until its first touch.
 // The teacher's switch hides and shows it, remembered on the device, and the address forces it.
-import { assert, assertEqual, loadSite, openPage, startServer } from "./harness.mjs";
+import { assert, assertEqual, loadSite, openPage, withServer } from "./harness.mjs";
 import { settled } from "./fit.mjs";
 
 // Each screen with the smallest key a finger hits surely on it (44 on a phone held upright, 40
@@ -156,15 +156,6 @@ async function tapTheRoad(page, touch, what) {
         () => document.querySelector("section[data-name=Formcan] [data-name=Label1]").textContent,
     );
     assertEqual(verdict, "BRAVISSIMO", `${what}: the verdict`);
-}
-
-async function withServer(site, body) {
-    const server = await startServer(site);
-    try {
-        await body(server.origin);
-    } finally {
-        await server.stop();
-    }
 }
 
 const keypadShown = (page) =>

@@ -77,7 +77,8 @@ mergeInto(LibraryManager.library, {
 
     jsStoredOnOff: function (key) {
         try {
-            return window.localStorage ? ["0", "1"].indexOf(window.localStorage.getItem(UTF8ToString(key))) : -1;
+            const stored = window.localStorage ? window.localStorage.getItem(UTF8ToString(key)) : null;
+            return ["0", "1"].indexOf(stored);
         } catch (refused) {
             return -1;
         }

@@ -21,7 +21,8 @@ mergeInto(LibraryManager.library, {
     // Until the browser has listed a voice of `language`: where it says its list changed with
     // still none there (Chromium, Firefox list theirs late), or where it has said nothing after
     // `waitMs` (WebKit lists its own at once, and never says so), the program hears of it
-    // (calcoloNoVoice, WebVoice.cpp), once. One watch at a time: a new one, or jsStopWatchingVoices, ends the one before.
+    // (calcoloNoVoice, WebVoice.cpp), once. One watch at a time: a new one, or
+    // jsStopWatchingVoices, ends the one before.
     $speechWatch: null,
     jsWatchVoices__deps: ["$speechVoice", "$speechWatch", "jsStopWatchingVoices"],
     jsWatchVoices: function (language, languageLength, waitMs, voice) {

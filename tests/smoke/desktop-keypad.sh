@@ -4,8 +4,8 @@
 # keypad's window maps beside the exercise window, the road of 7 - 9 = -2 is answered with clicks
 # on the keypad alone (a wrong digit put right with its rubbing-out key), the exercise window
 # stays active after every key and the keypad never gets the input focus; the keyboard still
-# types beside it; the keypad follows the exercise window when it moves. The screenshots and the log stay in OUTDIR; keypad-beside.png
-# there is the keypad beside the exercise window.
+# types beside it; the keypad follows the exercise window when it moves. The screenshots and
+# the log stay in OUTDIR; keypad-beside.png there is the keypad beside the exercise window.
 # Usage: desktop-keypad.sh PROGRAM SCREEN-SHOT-TOOL OUTDIR
 source "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/drill-on-screen.sh"

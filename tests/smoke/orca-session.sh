@@ -146,3 +146,28 @@ expect_said_once() {
     times=$(spoken_between "$from" "$to" | grep -cF -- "$text" || true)
     ((times == 1)) || fail "$what: '$text' was said $times times"
 }
+
+# 7 : 2 = 3 with the keyboard alone (Alt+D, Alt+O twice, Alt+V) while Orca
+# listens, what it says checked at each step; the result window's id is in
+# $result afterwards.
+orca_hears_a_division() {
+    local m
+    m=$(mark)
+    xdotool key alt+d
+    expect_said "the division chosen with Alt+D" "$m" "inserire il dividendo: text." "0 selected."
+    xdotool type --delay 50 7
+    m=$(mark)
+    xdotool key alt+o
+    expect_said "the dividend confirmed with Alt+O" "$m" "inserire il divisore text." "0 selected."
+    xdotool type --delay 50 2
+    m=$(mark)
+    xdotool key alt+o
+    expect_said "the divisor confirmed with Alt+O" "$m" "qual è il risultato? text." "0 selected."
+    xdotool type --delay 50 3
+    m=$(mark)
+    xdotool key alt+v
+    result=$(wait_for_window "Risultato")
+    wait_until 20 is_active "$result" || fail "Alt+V did not bring the result window"
+    expect_said "7 : 2 = 3 with the keyboard alone" "$m" "alert Risultato." \
+        "BRAVISSIMO 3 è il risultato giusto ! ed il resto è: 1." "ESCI push button."
+}

@@ -195,22 +195,7 @@ wait_until 20 is_unmapped "$result" || fail "Alt+F4 did not hide the result wind
 wait_until 20 is_active "$main" || fail "the exercise window did not become active again"
 expect_said "the result window closed by the window manager" "$m" "$answer_prompt" "123."
 
-m=$(mark)
-xdotool key alt+d
-expect_said "the division chosen with Alt+D" "$m" "inserire il dividendo: text." "0 selected."
-xdotool type --delay 50 7
-m=$(mark)
-xdotool key alt+o
-expect_said "the dividend confirmed with Alt+O" "$m" "inserire il divisore text." "0 selected."
-xdotool type --delay 50 2
-m=$(mark)
-xdotool key alt+o
-expect_said "the divisor confirmed with Alt+O" "$m" "$answer_prompt" "0 selected."
-xdotool type --delay 50 3
-m=$(mark)
-xdotool key alt+v
-wait_until 20 is_active "$result" || fail "Alt+V did not bring the result window"
-expect_said "7 : 2 = 3 with the keyboard alone" "$m" "alert Risultato." "BRAVISSIMO 3 $right ed il resto è: 1." "ESCI push button."
+orca_hears_a_division
 
 m=$(mark)
 xdotool key Return

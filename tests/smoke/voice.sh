@@ -260,23 +260,7 @@ o=$(mark)
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_speaking_program --voce
 exercise_window_shows 1367 769
 expect_said "the start" "$o" "Calcolo mentale frame." "ESCI push button."
-o=$(mark)
-xdotool key alt+d
-expect_said "the division chosen with Alt+D" "$o" "inserire il dividendo: text." "0 selected."
-xdotool type --delay 50 7
-o=$(mark)
-xdotool key alt+o
-expect_said "the dividend confirmed with Alt+O" "$o" "inserire il divisore text." "0 selected."
-xdotool type --delay 50 2
-o=$(mark)
-xdotool key alt+o
-expect_said "the divisor confirmed with Alt+O" "$o" "qual è il risultato? text." "0 selected."
-xdotool type --delay 50 3
-o=$(mark)
-xdotool key alt+v
-result=$(wait_for_window "Risultato")
-expect_said "7 : 2 = 3 through Alt+V" "$o" "alert Risultato." \
-    "BRAVISSIMO 3 è il risultato giusto ! ed il resto è: 1." "ESCI push button."
+orca_hears_a_division
 expect_silence "the whole road, Orca reading it" "$m" 0
 program_loaded libqtexttospeech_speechd || fail "the voice was not on"
 
